@@ -106,9 +106,12 @@ void NetworkWeb::transfer(const WebRequest& request, Completion complete)
         new Download(reply, std::move(complete));
         return;
     }
-    m_refusals.after(0ms, [complete = std::move(complete)] {
-        complete(WebFailure{0, "InvalidRequestError"});
-    });
+    QMetaObject::invokeMethod(
+        this,
+        [complete = std::move(complete)] {
+            complete(WebFailure{0, "InvalidRequestError"});
+        },
+        Qt::QueuedConnection);
 }
 
 QNetworkReply* NetworkWeb::open(const WebRequest& request)

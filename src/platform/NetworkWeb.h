@@ -31,5 +31,4 @@ private:
     QString m_trustedCertificate;
     /// Made at the first request: setting up TLS would slow the start.
     std::unique_ptr<QNetworkAccessManager> m_network;
-    Timers m_refusals;
 };
