@@ -3,6 +3,7 @@
 #include "platform/AppRun.h"
 #include "platform/ManualClock.h"
 #include "platform/Random.h"
+#include "platform/ShippedFiles.h"
 #include "platform/Tasks.h"
 #include "platform/UncaughtErrors.h"
 #include "support/Doubles.h"
@@ -30,6 +31,7 @@ protected:
     Installed<LoopbackDialer> dialer;
     Installed<MemorySettings> settings;
     Installed<MemorySecretStore> secrets;
+    Installed<ShippedFiles> shippedFiles;
     Installed<AppRun> run;
 };
 
