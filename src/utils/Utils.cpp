@@ -13,6 +13,11 @@ QString Utils::dateNumToStr(int dateNumber)
     return QString::number(dateNumber).rightJustified(2, '0');
 }
 
+QString Utils::timeText(int seconds)
+{
+    return dateNumToStr(seconds / 60) + ':' + dateNumToStr(seconds % 60);
+}
+
 QString Utils::getTimeStampString()
 {
     const QTime time = Clock::current().now().time();

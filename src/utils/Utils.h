@@ -29,6 +29,9 @@ List& shuffle(List& list)
 /// At least two digits: 5 gives "05".
 QString dateNumToStr(int dateNumber);
 
+/// A number of seconds as minutes and seconds: 125 gives "02:05".
+QString timeText(int seconds);
+
 /// The local time, such as "09:05".
 QString getTimeStampString();
 
