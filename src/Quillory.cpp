@@ -1,0 +1,51 @@
+#include "Quillory.h"
+
+#include "Config.h"
+#include "client/core/model/Texts.h"
+#include "client/core/utils/UtilsAPI.h"
+#include "model/ModelLocator.h"
+#include "platform/Device.h"
+#include "platform/Web.h"
+#include "utils/AdUtils.h"
+#include "utils/IAP2.h"
+#include "utils/SoundUtils.h"
+
+Quillory::Quillory()
+{
+    connect(&m_window, &AppWindow::firstFrameShown, this,
+            [this] { guarded("start-up", [this] { init(); }); });
+}
+
+void Quillory::init()
+{
+    m_errors.emplace([this](const UncaughtError& error) { uncaughtErrorHandler(error); });
+    Device::current().keepAwake();
+    ModelLocator::getInstance();
+    AdUtils::setUp();
+    IAP2::getInstance();
+    Texts::loadGameTexts();
+    SoundUtils::instance().playMusic();
+}
+
+void Quillory::uncaughtErrorHandler(const UncaughtError& error)
+{
+    const Device& device = Device::current();
+    const QString message = QString("[%1 | %2 | %3]%4|%5")
+                                .arg(device.appVersion(), device.manufacturer(), device.osName(),
+                                     error.message, error.origin);
+
+    if (!message.contains("reporterror")) {
+        const int userID = ModelLocator::getInstance().loggedUserID();
+        const FormFields report{
+            {"msg", message + "\n TRACES:\n" + UtilsAPI::traceTexts()},
+            {"image", ""},
+            {"username", "UserID:" + QString::number(userID)},
+            {"subject", "QY Exception"},
+            {"game", Config::GAME_ID},
+            {"version", device.appVersion()},
+            {"os", Config::OS},
+        };
+        Web::current().send({.url = Config::ERROR_URL, .fields = report}, this);
+    }
+    UtilsAPI::traceText("Runtime error: " + message);
+}

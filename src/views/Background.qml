@@ -1,0 +1,12 @@
+import QtQuick
+import Quillory
+
+Rectangle {
+    anchors.fill: parent
+    color: Theme.night
+
+    Image {
+        anchors.fill: parent
+        source: Theme.picture("images/bg2")
+    }
+}

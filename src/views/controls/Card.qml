@@ -1,0 +1,27 @@
+import QtQuick
+import Quillory
+
+// A sheet of paper with a column of rows.
+Item {
+    default property alias rows: column.data
+    property int padding: 0
+    property alias spacing: column.spacing
+
+    implicitHeight: column.height + 2 * padding
+
+    Shadow { opacity: 0.6 }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: Theme.paper
+    }
+
+    Column {
+        id: column
+
+        x: parent.padding
+        y: parent.padding
+        width: parent.width - 2 * parent.padding
+    }
+}

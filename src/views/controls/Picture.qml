@@ -1,0 +1,7 @@
+import QtQuick
+
+// An embedded picture, shown smaller than it was drawn.
+Image {
+    fillMode: Image.PreserveAspectFit
+    mipmap: true
+}

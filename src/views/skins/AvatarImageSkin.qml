@@ -1,0 +1,38 @@
+import QtQuick
+import Quillory
+
+// A player's picture in a ring. The default picture shows until it has loaded, or if it does not.
+Rectangle {
+    id: root
+
+    property alias address: imageDisplay.address
+    property alias fallback: imageDisplay.fallback
+    readonly property alias status: imageDisplay.status
+
+    implicitWidth: Theme.touch
+    implicitHeight: implicitWidth
+    radius: width / 2
+    color: Theme.cell
+    opacity: enabled ? 1 : 0.5
+
+    WebPicture {
+        id: imageDisplay
+
+        anchors.fill: parent
+        radius: root.radius
+        fallback: Theme.picture("images/defaultAvatarBig")
+    }
+
+    Spinner {
+        objectName: "progressIndicator"
+        anchors { fill: parent; margins: root.width / 5 }
+        visible: imageDisplay.status === WebPicture.Loading
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: "transparent"
+        border { color: Qt.alpha(Theme.mist, 0.25); width: 1 }
+    }
+}

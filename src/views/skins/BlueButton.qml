@@ -1,0 +1,6 @@
+import Quillory
+
+ButtonSkin {
+    upPicture: "mainUp2"
+    downPicture: "mainDown2"
+}

@@ -1,0 +1,10 @@
+import Quillory
+
+ButtonSkin {
+    upPicture: "generalUp"
+    downPicture: "generalDown"
+    disabledPicture: "generalDisabled"
+    textColor: Theme.ink
+    disabledTextColor: Theme.muted
+    shownIcon: ""
+}

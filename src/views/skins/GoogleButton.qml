@@ -1,0 +1,5 @@
+import Quillory
+
+GeneralButton {
+    shownIcon: Theme.picture("Google_Logo")
+}

@@ -1,0 +1,10 @@
+import Quillory
+
+ButtonSkin {
+    upPicture: "joinUp"
+    downPicture: "joinDown"
+    disabledPicture: ""
+    shownIcon: ""
+    implicitWidth: Theme.px(136)
+    implicitHeight: Theme.touch
+}

@@ -1,0 +1,7 @@
+import Quillory
+
+ButtonSkin {
+    upPicture: "blueUp"
+    downPicture: "blueDown"
+    dimsDisabledIcon: true
+}

@@ -1,0 +1,8 @@
+import Quillory
+
+ButtonSkin {
+    upPicture: "mainUp"
+    downPicture: "mainDown"
+    textColor: Theme.paper
+    dimsDisabledIcon: true
+}

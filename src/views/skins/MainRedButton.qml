@@ -1,0 +1,7 @@
+import Quillory
+
+ButtonSkin {
+    upPicture: "mainUpRed"
+    downPicture: "mainDownRed"
+    dimsDisabledIcon: true
+}

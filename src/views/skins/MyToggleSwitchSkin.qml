@@ -1,0 +1,6 @@
+import Quillory
+
+ToggleSwitchSkin {
+    selectedText: Texts.Get("yes")
+    unselectedText: Texts.Get("no")
+}

@@ -1,0 +1,8 @@
+import Quillory
+
+BlueButton {
+    text: Texts.Get("NEW TABLE")
+    secondText: Texts.Get("Multiplayer Table")
+    shownIcon: Theme.picture("images/buttons/addIcon")
+    iconSize: Theme.px(52)
+}

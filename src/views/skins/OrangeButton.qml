@@ -1,0 +1,7 @@
+import Quillory
+
+ButtonSkin {
+    upPicture: "mainUp3"
+    downPicture: "mainDown3"
+    textColor: Theme.ink
+}

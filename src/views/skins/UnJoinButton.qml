@@ -1,0 +1,7 @@
+import Quillory
+
+JoinButton {
+    upPicture: "unjoinUp"
+    downPicture: "unjoinDown"
+    text: Texts.Get("unjoin")
+}

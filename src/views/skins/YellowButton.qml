@@ -1,0 +1,7 @@
+import Quillory
+
+ButtonSkin {
+    upPicture: "mainUp4"
+    downPicture: "mainDown4"
+    textColor: Theme.ink
+}
