@@ -1,0 +1,90 @@
+#include "services/store/Schema.h"
+
+#include "platform/Clock.h"
+#include "services/ServiceError.h"
+#include "services/store/Sql.h"
+
+namespace {
+
+constexpr int VERSION = 1;
+
+constexpr Sql::Statement TABLES[] = {
+    R"(CREATE TABLE accounts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        nickname TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        email TEXT UNIQUE COLLATE NOCASE,
+        social_id TEXT UNIQUE,
+        first_name TEXT NOT NULL DEFAULT '',
+        last_name TEXT NOT NULL DEFAULT '',
+        gender TEXT NOT NULL DEFAULT '',
+        coins INTEGER NOT NULL CHECK (coins >= 0),
+        elo INTEGER NOT NULL))",
+    R"(CREATE TABLE passwords (
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        kind INTEGER NOT NULL,
+        hash TEXT NOT NULL,
+        made INTEGER NOT NULL,
+        PRIMARY KEY (account, kind)))",
+    R"(CREATE TABLE avatars (
+        account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+        jpeg BLOB NOT NULL))",
+    R"(CREATE TABLE sign_ins (
+        id INTEGER PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        ticket_hash BLOB NOT NULL UNIQUE,
+        cookie_hash BLOB NOT NULL UNIQUE,
+        root TEXT NOT NULL,
+        expires INTEGER NOT NULL))",
+    "CREATE INDEX sign_ins_by_account ON sign_ins (account)",
+    "CREATE INDEX sign_ins_by_expiry ON sign_ins (expires)",
+    R"(CREATE TABLE games (
+        id INTEGER PRIMARY KEY,
+        started INTEGER NOT NULL,
+        seconds INTEGER NOT NULL,
+        broken_off INTEGER NOT NULL))",
+    R"(CREATE TABLE seats (
+        game INTEGER NOT NULL REFERENCES games,
+        seat INTEGER NOT NULL,
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        points INTEGER NOT NULL,
+        won INTEGER NOT NULL,
+        PRIMARY KEY (game, seat)))",
+    "CREATE UNIQUE INDEX seats_by_account ON seats (account, game)",
+    R"(CREATE TABLE reports (
+        id INTEGER PRIMARY KEY,
+        received INTEGER NOT NULL,
+        username TEXT NOT NULL,
+        email TEXT NOT NULL,
+        subject TEXT NOT NULL,
+        version TEXT NOT NULL,
+        os TEXT NOT NULL,
+        message TEXT NOT NULL))",
+};
+
+} // namespace
+
+void prepareDatabase(Sql& sql)
+{
+    // With a write-ahead log a reader never waits for the writer.
+    sql.rows("PRAGMA journal_mode = WAL");
+    sql.rows("PRAGMA synchronous = FULL");
+    sql.rows("PRAGMA foreign_keys = ON");
+
+    sql.transact([&sql] {
+        const int found = sql.rows("PRAGMA user_version").first().value(0).toInt();
+        if (found > VERSION)
+            throw ServiceError("a newer version of this program has written it");
+        if (found == 0) {
+            for (const Sql::Statement table : TABLES)
+                sql.change(table);
+        }
+        // Written at every start, which shows at once whether the file can be written.
+        static_assert(VERSION == 1);
+        sql.change("PRAGMA user_version = 1");
+    });
+}
+
+long long storedNow()
+{
+    return Clock::current().now().toSecsSinceEpoch();
+}

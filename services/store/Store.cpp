@@ -1,0 +1,35 @@
+#include "services/store/Store.h"
+
+#include "services/ServiceError.h"
+#include "services/store/SignIns.h"
+
+#include <QDir>
+
+namespace {
+
+QString databaseIn(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw ServiceError("it is not a folder and cannot be made");
+    if (!QFileInfo(folder).isWritable())
+        throw ServiceError("it may not be written to");
+    return QDir(folder).absoluteFilePath("quillory.sqlite");
+}
+
+} // namespace
+
+Store::Store(const QString& folder)
+try : m_database(databaseIn(folder)), m_reader(databaseIn(folder)) {
+} catch (const ServiceError& error) {
+    throw ServiceError(QString("Cannot keep the data in %1: %2").arg(folder, error.what()));
+}
+
+std::optional<Identity> Store::identify(const QString& ticket)
+{
+    return SignIns(m_reader).holderOfTicket(ticket);
+}
+
+void Store::record(TableResult table)
+{
+    m_database.transactLater([table = std::move(table)](Sql& sql) { Results(sql).record(table); });
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "services/store/Charges.h"
+#include "services/store/Database.h"
+#include "services/store/Results.h"
+
+/// All that the game server and the web API share. Make it on the game's thread.
+class Store {
+public:
+    /// Makes the folder if need be, or throws a `ServiceError` that says why it is unusable.
+    explicit Store(const QString& folder);
+
+    /// Whose ticket that is, with their Elo points as they stand. For the game's thread, which it
+    /// never makes wait for another: it reads through a connection of its own.
+    std::optional<Identity> identify(const QString& ticket);
+
+    /// Returns at once; the table is written a moment later, and before the store goes.
+    void record(TableResult table);
+
+    Charges& charges() { return m_charges; }
+
+    /// For threads that may wait for the disk.
+    Database& database() { return m_database; }
+
+private:
+    Database m_database;
+    Sql m_reader;
+    Charges m_charges;
+};
