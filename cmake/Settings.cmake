@@ -6,6 +6,8 @@ set(VELKOR_HOST "localhost" CACHE STRING "Host name of the game server")
 set(TRUSTED_CERTIFICATE "${PROJECT_SOURCE_DIR}/.services/certificate.pem" CACHE FILEPATH
     "A PEM certificate to trust besides the system's authorities")
 
+set(WORDNET_FOLDER "/usr/share/wordnet" CACHE PATH "Where the services find the files of WordNet")
+
 set(ADMOB_APP_ID_ANDROID "" CACHE STRING "Advert application identifier on Android")
 set(ADMOB_APP_ID_IOS "" CACHE STRING "Advert application identifier on iOS")
 set(ADMOB_UNIT_ID_ANDROID "" CACHE STRING "Interstitial advert unit on Android")

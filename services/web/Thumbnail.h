@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+inline constexpr int THUMBNAIL_SIDE = 256;
+inline constexpr qint64 MOST_PICTURE_PIXELS = 25'000'000;
+
+/// The upright middle square of a JPEG, PNG, GIF or BMP picture, as a JPEG without any of its
+/// metadata. Nothing if it is no such picture or has too many pixels.
+std::optional<QByteArray> thumbnailOf(QByteArray picture);

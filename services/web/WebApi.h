@@ -1,0 +1,44 @@
+#pragma once
+
+#include "services/web/AccountCalls.h"
+#include "services/web/HttpsServer.h"
+#include "services/web/PlayerCalls.h"
+#include "services/web/RecoveryCall.h"
+#include "services/web/WordNet.h"
+
+#include <QThreadPool>
+
+/// The web API. It serves from its construction on, and none of it runs on the thread that made it.
+class WebApi {
+public:
+    /// Throws a `ServiceError` that says why it cannot serve.
+    WebApi(Store& store, const WebOptions& options);
+
+    quint16 port() const { return m_server.port(); }
+
+    /// The game server answers from the same one.
+    const WordNet& wordNet() const { return m_wordNet; }
+
+private:
+    struct Workers : QThreadPool {
+        explicit Workers(int threads) { setMaxThreadCount(threads); }
+    };
+
+    QList<Route> routes();
+    HttpResponse describeWord(const HttpRequest& request) const;
+
+    const WordNet m_wordNet;
+    Gatekeeper m_gatekeeper;
+    AccountCalls m_accounts;
+    RecoveryCall m_recovery;
+    PlayerCalls m_players;
+
+    // Each slow kind of work queues on its own, which also bounds the memory that it takes.
+    Workers m_quick{4};
+    Workers m_hashing{2};
+    Workers m_decoding{1};
+    Workers m_mailing{2};
+
+    /// Last, so that it stops first.
+    HttpsServer m_server;
+};
