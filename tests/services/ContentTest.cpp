@@ -159,6 +159,8 @@ TEST_F(ContentTest, EveryPageIsServedInItsLanguage)
 {
     QList<std::pair<QString, QString>> pages{{TERMS_URL.path, "en"},
                                              {PRIVACYPOLICY_URL.path, "en"}};
+    for (const QString language : {"en", "fr", "de", "es", "it", "ru", "bg"})
+        pages.append({RULES_LINK.path + ("/RULES_" + language.toUpper() + ".html"), language});
     QSet<QString> titles;
     for (const auto& [path, language] : pages) {
         const QString html = client->get(path).text();
