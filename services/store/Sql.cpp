@@ -47,7 +47,8 @@ qint64 Sql::insert(Statement statement, const QVariantList& values)
 
 void Sql::transact(const std::function<void()>& work)
 {
-    change("BEGIN");
+    // Taking the lock at once waits out another program that has the file open, such as a backup.
+    change("BEGIN IMMEDIATE");
     try {
         work();
         change("COMMIT");
