@@ -21,10 +21,17 @@ const char* formatOf(const QByteArray& picture)
     return nullptr;
 }
 
+/// Each scan of a progressive JPEG takes a few bytes but a pass over all pixels, so a small file
+/// could keep the decoder busy for hours. A real one has about ten.
+bool hasTooManyScans(const QByteArray& picture)
+{
+    return picture.count(QByteArrayView("\xFF\xDA\x00", 3)) > 64;
+}
+
 QImage middleSquareOf(QByteArray& picture)
 {
     const char* format = formatOf(picture);
-    if (!format)
+    if (!format || (qstrcmp(format, "jpeg") == 0 && hasTooManyScans(picture)))
         return {};
     QBuffer source(&picture);
     QImageReader reader(&source, format);

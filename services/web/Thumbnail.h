@@ -8,5 +8,5 @@ inline constexpr int THUMBNAIL_SIDE = 256;
 inline constexpr qint64 MOST_PICTURE_PIXELS = 25'000'000;
 
 /// The upright middle square of a JPEG, PNG, GIF or BMP picture, as a JPEG without any of its
-/// metadata. Nothing if it is no such picture or has too many pixels.
+/// metadata. Nothing if it is no such picture or would cost too much to decode.
 std::optional<QByteArray> thumbnailOf(QByteArray picture);

@@ -37,6 +37,17 @@ QByteArray sidewaysPhoto()
     return encoded(photo, "jpeg").insert(2, exif);
 }
 
+QByteArray photoWithEndlessScans()
+{
+    QBuffer file;
+    QImageWriter writer(&file, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    EXPECT_TRUE(writer.write(QImage::fromData(sidewaysPhoto())));
+    QByteArray photo = file.data();
+    const qsizetype lastScan = photo.lastIndexOf("\xFF\xDA");
+    return photo.insert(lastScan, photo.sliced(lastScan).chopped(2).repeated(100));
+}
+
 } // namespace
 
 TEST_F(ContentTest, AnUploadBecomesASmallUprightJpeg)
@@ -67,8 +78,9 @@ TEST_F(ContentTest, ARefusedUploadLeavesThePicture)
 
     EXPECT_EQ(client->upload(bert, sidewaysPhoto()).status, 403);
     EXPECT_EQ(anotherDevice().upload(anna, sidewaysPhoto()).status, 403);
-    for (const QByteArray& file : {QByteArray(), sidewaysPhoto().first(100), encoded(vast, "png"),
-                                   QByteArray("<svg width='9' height='9'/>")})
+    for (const QByteArray& file :
+         {QByteArray(), sidewaysPhoto().first(100), encoded(vast, "png"), photoWithEndlessScans(),
+          QByteArray("<svg width='9' height='9'/>")})
         EXPECT_EQ(client->upload(anna, file).status, 415);
     EXPECT_NE(client->upload(anna, sidewaysPhoto() + QByteArray(17 << 20, 0)).status, 200);
     EXPECT_EQ(avatarOf(anna), before);
