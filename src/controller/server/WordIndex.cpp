@@ -1,5 +1,7 @@
 #include "controller/server/WordIndex.h"
 
+#include <QByteArrayMatcher>
+
 namespace {
 
 constexpr std::size_t WORDS_PER_BLOCK = 48;
@@ -12,8 +14,7 @@ void WordIndex::append(std::string_view word, QStringView letters, qsizetype sha
         m_blocks.push_back({m_text.size()});
         shared = 0;
     }
-    addPairs(m_blocks.back().pairs, shared > 0 ? letters[shared - 1] : QChar(SEPARATOR),
-             letters.sliced(shared));
+    addRuns(m_blocks.back().runs, letters, shared, true);
     m_text += SEPARATOR;
     m_text += word;
 }
@@ -28,16 +29,15 @@ QStringList WordIndex::holdingInside(const QString& text, int limit) const
     return text.isEmpty() ? QStringList() : find(text, false, limit);
 }
 
-/// A letter also counts as a pair with nothing, which serves the search for a single letter.
-void WordIndex::addPairs(Pairs& pairs, QChar before, QStringView letters)
+/// Adds the runs that end at `from` or later. A word's separator counts as a letter.
+void WordIndex::addRuns(Runs& runs, QStringView letters, qsizetype from, bool isWordStart)
 {
-    const auto bit = [&](QChar first, QChar second) {
-        const quint32 mixed = (quint32{first.unicode()} << 16 | second.unicode()) * 0x9E3779B1U;
-        return (mixed >> 23) % pairs.size();
-    };
-    for (const QChar letter : letters) {
-        pairs[bit({}, letter)] = true;
-        pairs[bit(std::exchange(before, letter), letter)] = true;
+    for (qsizetype last = from; last < letters.size(); ++last) {
+        quint32 hash = 0;
+        for (qsizetype i = last; i > last - 3 && i >= (isWordStart ? -1 : 0); --i) {
+            hash = (hash ^ (i < 0 ? SEPARATOR : letters[i].unicode())) * 0x9E3779B1U;
+            runs[(hash >> 22) % runs.size()] = true;
+        }
     }
 }
 
@@ -45,24 +45,26 @@ QStringList WordIndex::find(const QString& text, bool atBeginning, int limit) co
 {
     if (text.contains(SEPARATOR) || !text.isValidUtf16())
         return {};
-    Pairs needed;
-    addPairs(needed, atBeginning ? QChar(SEPARATOR) : QChar(), text);
+    Runs needed;
+    addRuns(needed, text, 0, atBeginning);
     const std::string bytes = text.toStdString();
     const std::string needle = atBeginning ? SEPARATOR + bytes : bytes;
+    // A plain search stalls on Cyrillic, where every other byte begins like the needle.
+    const QByteArrayMatcher matcher(needle.data(), std::ssize(needle));
 
     QStringList found;
     for (std::size_t i = 0; i < m_blocks.size() && found.size() < limit; ++i) {
-        if ((m_blocks[i].pairs & needed) != needed)
+        if ((m_blocks[i].runs & needed) != needed)
             continue;
         const std::size_t end = i + 1 < m_blocks.size() ? m_blocks[i + 1].start : m_text.size();
         const std::string_view block(m_text.data() + m_blocks[i].start, m_text.data() + end);
 
-        for (auto hit = block.find(needle); hit != block.npos && found.size() < limit;) {
+        for (qsizetype hit = matcher.indexIn(block); hit >= 0 && found.size() < limit;) {
             const std::size_t wordStart = block.rfind(SEPARATOR, hit) + 1;
             const std::size_t wordEnd = std::min(block.find(SEPARATOR, wordStart), block.size());
-            if (atBeginning || hit > wordStart)
+            if (atBeginning || std::cmp_greater(hit, wordStart))
                 found.append(QString::fromUtf8(block.data() + wordStart, wordEnd - wordStart));
-            hit = block.find(needle, wordEnd);
+            hit = matcher.indexIn(block, static_cast<qsizetype>(wordEnd));
         }
     }
     return found;

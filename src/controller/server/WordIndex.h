@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PageAllocator.h"
+
 #include <QStringList>
 
 #include <bitset>
@@ -7,8 +9,8 @@
 #include <vector>
 
 /// The lower-case words of a list in file order, for the dictionary search. They lie in one text,
-/// cut into blocks. Each block knows roughly which pairs of letters it holds, so a search reads
-/// only the few blocks that may match.
+/// cut into blocks. Each block knows roughly which runs of up to three letters it holds, so a
+/// search reads only the few blocks that may match.
 class WordIndex {
 public:
     /// Stands before every word. A word list cannot hold it.
@@ -26,17 +28,17 @@ public:
     QStringList holdingInside(const QString& text, int limit) const;
 
 private:
-    using Pairs = std::bitset<512>;
+    using Runs = std::bitset<1024>;
 
     struct Block {
         std::size_t start = 0;
-        Pairs pairs;
+        Runs runs;
     };
 
-    static void addPairs(Pairs& pairs, QChar before, QStringView letters);
+    static void addRuns(Runs& runs, QStringView letters, qsizetype from, bool isWordStart);
     QStringList find(const QString& text, bool atBeginning, int limit) const;
 
-    std::string m_text;
-    std::vector<Block> m_blocks;
+    std::basic_string<char, std::char_traits<char>, PageAllocator<char>> m_text;
+    std::vector<Block, PageAllocator<Block>> m_blocks;
     std::size_t m_words = 0;
 };

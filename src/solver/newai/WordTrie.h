@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PageAllocator.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -44,5 +46,5 @@ private:
     Node child(Node parent, char16_t letter) const;
     Node find(const QString& text) const;
 
-    std::vector<TrieNode> m_nodes{1};
+    std::vector<TrieNode, PageAllocator<TrieNode>> m_nodes{1};
 };
