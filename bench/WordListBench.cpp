@@ -41,23 +41,32 @@ void loadWordList(benchmark::State& state, const char* lang)
 BENCHMARK_CAPTURE(loadWordList, ru, "ru")->Iterations(3);
 BENCHMARK_CAPTURE(loadWordList, bg, "bg")->Iterations(3);
 
-/// Wanted: 16 ms. The texts made of common pairs of letters are the hardest to rule out.
-void searchRussianInVain(benchmark::State& state)
+/// Wanted: 16 ms. Tries every text of two and of three letters, and some made of common runs.
+void searchRussian(benchmark::State& state)
 {
     const WordList::Shared words = WordList::read(WordList::pathOf("ru"));
-    double slowest = 0;
-    for (auto _ : state) {
-        for (const char* text : {"qq", "ьы", "ололол", "нннн", "ъъ", "ыыы", "ююю", "еее", "емемем",
-                                 "огогого", "овововов"}) {
-            slowest = std::max(slowest, cpuMilliseconds([&] {
-                                   benchmark::DoNotOptimize(words->index().beginningWith(text, 20));
-                                   benchmark::DoNotOptimize(words->index().holdingInside(text, 20));
-                               }));
+    const QString letters = "абвгдежзийклмнопрстуфхцчшщъыьэюя";
+    QStringList texts{"qq", "нннн", "ололол", "емемем", "огогого", "овововов", "ованов"};
+    for (const QChar first : letters) {
+        for (const QChar second : letters) {
+            texts.append(QString(first) + second);
+            for (const QChar third : letters)
+                texts.append(QString(first) + second + third);
         }
+    }
+
+    double slowest = 0;
+    qsizetype next = 0;
+    for (auto _ : state) {
+        const QString& text = texts[next++ % texts.size()];
+        slowest = std::max(slowest, cpuMilliseconds([&] {
+                               benchmark::DoNotOptimize(words->index().beginningWith(text, 20));
+                               benchmark::DoNotOptimize(words->index().holdingInside(text, 20));
+                           }));
     }
     state.counters["slowest_ms"] = slowest;
 }
-BENCHMARK(searchRussianInVain)->Iterations(5);
+BENCHMARK(searchRussian)->Iterations(7 + 32 * 32 * 33);
 
 /// Wanted: no growth from one game to the next.
 void twentyRussianGames(benchmark::State& state)

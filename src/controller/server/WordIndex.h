@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include <bitset>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -28,11 +28,11 @@ public:
     QStringList holdingInside(const QString& text, int limit) const;
 
 private:
-    using Runs = std::bitset<1024>;
+    using Runs = std::array<quint64, 16>;
 
     struct Block {
         std::size_t start = 0;
-        Runs runs;
+        Runs runs{};
     };
 
     static void addRuns(Runs& runs, QStringView letters, qsizetype from, bool isWordStart);
