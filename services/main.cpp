@@ -1,9 +1,12 @@
 #include "Config.h"
+#include "platform/Random.h"
+#include "platform/ShippedFiles.h"
 #include "platform/SystemClock.h"
+#include "platform/Tasks.h"
 #include "platform/UncaughtErrors.h"
-#include "services/Listening.h"
 #include "services/Options.h"
 #include "services/StopSignals.h"
+#include "services/game/GameServer.h"
 #include "services/store/Store.h"
 #include "services/web/WebApi.h"
 
@@ -36,13 +39,16 @@ int serve(const Options& options)
     const Installed<UncaughtErrors> errors(
         [](const UncaughtError& error) { qWarning().noquote() << error.message; });
     const Installed<SystemClock> clock;
+    const Installed<Random> random;
+    const Installed<ShippedFiles> files;
+    const Installed<ThreadTasks> tasks;
 
     Store store(options.dataFolder);
-    QTcpServer game;
-    listenOn(game, options.address, options.gamePort);
     const WebApi web(store, options.web);
+    const GameServer game(store, std::bind_front(&WebApi::descriptionOf, &web), options.address,
+                          options.gamePort);
 
-    std::cout << "ready game-port=" << game.serverPort() << " web-port=" << web.port() << std::endl;
+    std::cout << "ready game-port=" << game.port() << " web-port=" << web.port() << std::endl;
     return QCoreApplication::exec();
 }
 

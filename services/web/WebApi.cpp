@@ -67,5 +67,10 @@ HttpResponse WebApi::describeWord(const HttpRequest& request) const
     const QStringList parts = request.tail.split('/');
     if (parts.size() != 3 || parts[1] != "word")
         throw Refusal(HttpStatus::NotFound);
-    return HttpResponse::text(parts[0].toLower() == "en" ? m_wordNet.describe(parts[2]) : "");
+    return HttpResponse::text(descriptionOf(parts[0], parts[2]));
+}
+
+QString WebApi::descriptionOf(const QString& lang, const QString& word) const
+{
+    return lang.toLower() == "en" ? m_wordNet.describe(word) : "";
 }

@@ -16,8 +16,8 @@ public:
 
     quint16 port() const { return m_server.port(); }
 
-    /// The game server answers from the same one.
-    const WordNet& wordNet() const { return m_wordNet; }
+    /// Empty for a word that has none. The game server answers with it too.
+    QString descriptionOf(const QString& lang, const QString& word) const;
 
 private:
     struct Workers : QThreadPool {
