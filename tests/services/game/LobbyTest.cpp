@@ -1,0 +1,125 @@
+#include "GameServerTest.h"
+#include "support/TinyWordList.h"
+
+namespace {
+
+using LobbyTest = GameServerTest;
+
+TEST_F(LobbyTest, OptionsAreChecked)
+{
+    for (const char* change :
+         {"{'numPlayers': 1}", "{'numPlayers': 5}", "{'numPlayers': 2.5}", "{'numRobots': 1}",
+          "{'gameType': 'chess'}", "{'lang': '../en'}", "{'boardType': 'round'}", "{'numTiles': 6}",
+          "{'numTiles': 11}", "{'numTiles': 4294967303}", "{'timeToThink': 29}",
+          "{'timeToThink': 1e9}"})
+        EXPECT_EQ(create(anna(), json(change)), 16) << change;
+    EXPECT_EQ(create(anna(), {{"password", QString(1000, 'x')}}), 16);
+
+    const TinyWordList onlyEnglish("at");
+    EXPECT_EQ(create(anna(), {{"lang", "ru"}}), 21);
+    EXPECT_TRUE(tablesOf(anna()).isEmpty());
+}
+
+TEST_F(LobbyTest, ChangesReachTheListTogether)
+{
+    tablesOf(cleo());
+    create(anna(), json("{'numPlayers': 3, 'password': 'sesame', 'numTiles': 9,"
+                        "'dictionaryUseEnabled': false}"));
+    join(bert(), anna().roomID, "sesame");
+    EXPECT_EQ(cleo().drain(), "");
+    pass(TableList::DELAY);
+    QJsonObject row = cleo().take("tables")["tables"].toArray().at(0).toObject();
+    EXPECT_EQ(cleo().drain(), "");
+    EXPECT_TRUE(row.take("dateCreated").isDouble());
+    EXPECT_EQ(row, json("{'id': 1, 'creatorUsername': 'anna', 'maxPlayers': 3, 'numPlayers': 2,"
+                        "'participantUsernames': ['anna', 'bert'], 'hasPassword': true,"
+                        "'vip': false, 'credits': 0, 'numTiles': 9, 'timeToThink': 60,"
+                        "'vowelConsonantBagsEnabled': false, 'tilesReplacementEnabled': true,"
+                        "'jokerReplacementEnabled': true, 'dictionaryUseEnabled': false}"));
+
+    EXPECT_EQ(join(anna(), 1, "", "unjoin"), 0);
+    disconnect(bert());
+    pass(TableList::DELAY);
+    EXPECT_EQ(cleo().take("tables")["tables"], QJsonArray());
+}
+
+TEST_F(LobbyTest, JoiningIsRefusedWithTheReason)
+{
+    create(anna(), {{"password", "sesame"}});
+    const int room = anna().roomID;
+    EXPECT_EQ(join(anna(), room, "sesame"), 6);
+    EXPECT_EQ(join(bert(), room, "Sesame"), 9);
+    EXPECT_EQ(join(bert(), room + 0x1p32, "sesame"), 11);
+    EXPECT_EQ(join(bert(), room, "sesame", "watch"), 16);
+    EXPECT_EQ(join(bert(), room, "", "unjoin"), 10);
+
+    bert().send("join table", {{"roomID", room}, {"action", "join"}, {"password", "sesame"}});
+    EXPECT_EQ(bert().drain(), "join table response game starting");
+    EXPECT_EQ(join(cleo(), room, "sesame"), 8);
+    EXPECT_EQ(join(bert(), room, "", "unjoin"), 7);
+    ready(anna());
+    ready(bert());
+    settle();
+    EXPECT_EQ(join(cleo(), room, "sesame"), 12);
+}
+
+TEST_F(LobbyTest, APlayerHasOneSeat)
+{
+    create(anna());
+    create(anna(), {{"numPlayers", 3}});
+    create(bert());
+    EXPECT_EQ(join(bert(), 1), 11);
+    EXPECT_EQ(tablesOf(cleo()).size(), 2) << "a refusal costs no seat";
+    EXPECT_EQ(join(bert(), 2), 0);
+    anna().send("dont find room");
+    settle();
+    const QJsonArray tables = tablesOf(cleo());
+    ASSERT_EQ(tables.size(), 1);
+    EXPECT_EQ(tables[0]["participantUsernames"], QJsonArray{"bert"});
+}
+
+TEST_F(LobbyTest, RejoiningATableThatStillWaitsLeadsBackAndKeepsTheSeat)
+{
+    create(anna());
+    rejoin(anna(), anna().roomID);
+    EXPECT_EQ(anna().drain(), "restore_failed");
+    join(bert(), anna().roomID);
+    EXPECT_EQ(anna().drain(), "game starting");
+}
+
+TEST_F(LobbyTest, AGameStartsWithoutAScreenThatIsLateAndCatchesItUp)
+{
+    create(anna());
+    join(bert(), anna().roomID);
+    settle();
+    ready(anna());
+    anna().drain();
+    bert().drain();
+    pass(Table::READY_WAIT - 1ms);
+    EXPECT_EQ(anna().drain(), "");
+    pass(1ms);
+    EXPECT_EQ(anna().drain(), "players_info start user_left");
+    pass(300ms);
+    EXPECT_EQ(bert().drain(), "tables");
+
+    ready(bert());
+    ready(bert());
+    EXPECT_EQ(bert().drain(), "players_info start deal_init_letters update_bag_tiles "
+                              "update_players_points board_reset_response user_joined");
+    EXPECT_EQ(anna().take("user_joined")["playerID"], bert().self.id);
+}
+
+TEST_F(LobbyTest, AGameWhoseListCannotBeReadSendsItsPlayersBack)
+{
+    create(anna());
+    join(bert(), anna().roomID);
+    settle();
+    const TinyWordList noEnglish("ja", "de");
+    ready(anna());
+    ready(bert());
+    pass(0ms);
+    anna().take("restore_failed");
+    EXPECT_TRUE(tablesOf(bert()).isEmpty());
+}
+
+} // namespace
