@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Config.h"
+#include "model/PlayerVO.h"
+#include "table/Match.h"
+#include "table/Panels.h"
+
+/// The two looks that cost coins: into the bag, and at the other players' tiles.
+class Extras : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int bagSneakPrice READ bagSneakPrice CONSTANT)
+    Q_PROPERTY(int seeOthersPrice READ seeOthersPrice CONSTANT)
+    Q_PROPERTY(int balance READ balance NOTIFY balanceChanged)
+    OBSERVABLE(QList<LetterVO>, bagLetters, setBagLetters, {})
+    /// The seats whose `letters` were shown.
+    OBSERVABLE(QList<PlayerVO*>, jokerPlayerHolder, setJokerPlayerHolder, {})
+
+public:
+    Extras(TableOwner& owner, Panels& panels);
+
+    static int bagSneakPrice() { return Config::BAG_SNEAK_CREDITS; }
+    static int seeOthersPrice() { return Config::SEE_OTHERS_CREDITS; }
+    static int balance();
+
+    Q_INVOKABLE void onBagSneak();
+    Q_INVOKABLE void onSeeOthers();
+
+Q_SIGNALS:
+    void balanceChanged();
+
+private:
+    void buy(int price, const QString& request);
+
+    TableOwner& m_owner;
+    Panels& m_panels;
+};

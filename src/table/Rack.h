@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/ObjectList.h"
+#include "table/Letter.h"
+
+/// The local player's tiles that are not on the board. A tile that leaves keeps its slot empty.
+class Rack : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(ObjectListModel* letters READ letters CONSTANT)
+
+public:
+    ObjectListModel* letters() { return &m_letters; }
+
+    QList<RepoLetter*> getRepository() const { return m_letters.items(); }
+    RepoLetter* getRepoLetterAt(int repositoryIndex) const;
+    int getFirstFreeRepoIndex() const;
+    int count() const { return m_letters.count(); }
+
+    /// Into the lowest free slot, sliding there for `slide`.
+    void add(const LetterVO& letter, bool swapped = false, Milliseconds slide = 0ms);
+    /// Exchanges places with the tile in that slot, if there is one.
+    void move(RepoLetter& letter, int repositoryIndex) const;
+    void remove(Letter* letter);
+    void clear();
+
+Q_SIGNALS:
+    void removed(Letter* letter);
+
+private:
+    ObjectList<RepoLetter> m_letters;
+};
