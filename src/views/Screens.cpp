@@ -1,6 +1,7 @@
 #include "views/Screens.h"
 
 #include "platform/UncaughtErrors.h"
+#include "views/game/TavlenGameView.h"
 #include "views/menu/InitView.h"
 #include "views/menu/IntroView.h"
 #include "views/menu/LocalSetupViews.h"
@@ -20,6 +21,7 @@ constexpr ScreenEntry SCREENS[] = {
     {Screen::InitView, create<InitView>, "menu/InitLayout.qml"},
     {Screen::SoloView, create<SoloView>, "menu/LocalSetupLayout.qml"},
     {Screen::PassToPlayView, create<PassToPlayView>, "menu/LocalSetupLayout.qml"},
+    {Screen::TavlenGameView, create<TavlenGameView>, "game/TavlenGameLayout.qml"},
 };
 
 } // namespace

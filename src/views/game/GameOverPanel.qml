@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillory
+
+TablePanel {
+    id: root
+
+    required property TavlenGameView view
+
+    objectName: "gameOverPanel"
+    title: Texts.Get("GAME OVER")
+    closable: false
+    contentHeight: podium.y + podium.height + 70 * winnersList.count + 2 * Theme.margin
+
+    Picture {
+        id: podium
+
+        y: Theme.margin
+        width: parent.width
+        height: Theme.px(150)
+        source: Theme.picture("images/table/podium")
+    }
+
+    PanelList {
+        id: winnersList
+
+        anchors { fill: parent; topMargin: podium.y + podium.height + Theme.margin; bottomMargin: Theme.margin }
+        model: root.view.table.end.winners
+        delegate: WinnerRowRenderer {}
+    }
+
+    controlBar: OrangeButton {
+        objectName: "lobbyButton"
+        Layout.fillWidth: true
+        text: root.view.table.match.isOnline ? Texts.Get("Lobby").toUpperCase() : Texts.Get("DONE")
+        onClicked: root.view.onLobbyClick()
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillory
+
+ListRow {
+    id: root
+
+    required property HistoryRow item
+
+    signal infoClicked(string word)
+
+    objectName: "historyRow"
+
+    Label {
+        Layout.preferredWidth: Theme.px(116)
+        Layout.fillHeight: true
+        text: root.item.username
+        color: Theme.muted
+        font.pixelSize: Theme.fontSize2
+        wrapMode: Text.Wrap
+        shrinks: true
+    }
+
+    Label {
+        Layout.fillWidth: true
+        text: root.item.moveText
+        color: Theme.ink
+        font.weight: Font.Medium
+        shrinks: true
+    }
+
+    FlatButton {
+        objectName: "infoButton"
+        visible: root.item.hasInfo
+        glyph: "info"
+        color: Theme.blue
+        onClicked: {
+            enabled = false
+            root.infoClicked(root.item.word)
+        }
+    }
+}
