@@ -1,7 +1,6 @@
 #include "HostTest.h"
 
 #include "commands/incoming/StrictRecords.h"
-#include "controller/server/SavedGame.h"
 
 namespace {
 
@@ -44,22 +43,6 @@ void HostTest::restore(const QJsonObject& snapshot)
 {
     create(GameOptions::fromSavedGame(snapshot));
     host->restoreGame(snapshot);
-}
-
-QJsonObject HostTest::snapshotOf(const Position& position)
-{
-    GameState game{position.options};
-    game.options.numPlayers = static_cast<int>(position.hands.size());
-    for (int seat = 0; seat < game.options.numPlayers; ++seat) {
-        const int id = SinglePlayerServer::idOfSeat(seat, game.options.isPassToPlayer);
-        game.players.push_back({id, QString("P%1").arg(seat), 0, tilesOf(position.hands[seat])});
-        game.randomPlayersOrder.append(id);
-    }
-    game.bag = Bag(tilesOf(position.bag));
-    game.matrix.submitWord(position.board);
-    game.bonusMatrix.clearBonusses(position.board);
-    game.numRounds = position.board.isEmpty() ? 0 : 1;
-    return SavedGame::write(game);
 }
 
 void HostTest::play(const Position& position)

@@ -2,6 +2,7 @@
 
 #include "commands/Payloads.h"
 #include "controller/server/SinglePlayerController.h"
+#include "support/Position.h"
 #include "support/Support.h"
 #include "support/Tiles.h"
 #include "support/TinyWordList.h"
@@ -16,17 +17,8 @@ protected:
         QJsonObject data;
     };
 
-    /// An English game in which the first seat is on turn.
-    struct Position {
-        QStringList hands{"CATSOX?", "DOGEEEE"};
-        Letters board;
-        QString bag = "NNNNNNNN";
-        GameOptions options;
-    };
-
     void create(const GameOptions& options);
     void restore(const QJsonObject& snapshot);
-    static QJsonObject snapshotOf(const Position& position);
     /// Opens the position's first turn and forgets what was said on the way.
     void play(const Position& position);
 
