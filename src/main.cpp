@@ -10,8 +10,10 @@
 #include "platform/Tasks.h"
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopDialogs.h"
 #include "platform/desktop/KeychainSecretStore.h"
 #include "platform/desktop/NoAdverts.h"
+#include "platform/desktop/NoSocialSignIn.h"
 
 #include <QGuiApplication>
 
@@ -33,6 +35,11 @@ int main(int argc, char** argv)
     Installed<DesktopAudio> audio;
     Installed<DesktopDevice> device;
     Installed<NoAdverts> adverts;
+    Installed<NoGoogleSignIn> google;
+    Installed<NoAppleSignIn> apple;
+    Installed<DesktopPhotoLibrary> photos;
+    Installed<DesktopCamera> camera;
+    Installed<DesktopMessageBoxes> messageBoxes;
     Installed<AppRun> run;
 
     try {

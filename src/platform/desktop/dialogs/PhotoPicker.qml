@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick.Dialogs
+
+FileDialog {
+    required property var dialog
+    required property Window over
+
+    parentWindow: over
+    nameFilters: ["JPEG, PNG (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"]
+    onAccepted: dialog.choose(selectedFile)
+    onRejected: dialog.dismiss()
+    Component.onCompleted: open()
+}
