@@ -1,7 +1,17 @@
 #include "views/Screens.h"
 
 #include "platform/UncaughtErrors.h"
+#include "views/account/LoginLobbyView.h"
+#include "views/account/LostPasswordView.h"
+#include "views/account/ProfileView.h"
+#include "views/account/RegisterLobbyView.h"
+#include "views/account/StatsView.h"
 #include "views/game/TavlenGameView.h"
+#include "views/lobby/EnterPasswordView.h"
+#include "views/lobby/LoggedLobbyView.h"
+#include "views/lobby/NewTableView.h"
+#include "views/lobby/TablesView.h"
+#include "views/lobby/WaitingOpenView.h"
 #include "views/menu/InitView.h"
 #include "views/menu/IntroView.h"
 #include "views/menu/LocalSetupViews.h"
@@ -22,6 +32,16 @@ constexpr ScreenEntry SCREENS[] = {
     {Screen::SoloView, create<SoloView>, "menu/LocalSetupLayout.qml"},
     {Screen::PassToPlayView, create<PassToPlayView>, "menu/LocalSetupLayout.qml"},
     {Screen::TavlenGameView, create<TavlenGameView>, "game/TavlenGameLayout.qml"},
+    {Screen::LoginLobbyView, create<LoginLobbyView>, "account/LoginLobbyLayout.qml"},
+    {Screen::LostPasswordView, create<LostPasswordView>, "account/LostPasswordLayout.qml"},
+    {Screen::ProfileView, create<ProfileView>, "account/ProfileLayout.qml"},
+    {Screen::RegisterLobbyView, create<RegisterLobbyView>, "account/RegisterLobbyLayout.qml"},
+    {Screen::StatsView, create<StatsView>, "account/StatsLayout.qml"},
+    {Screen::EnterPasswordView, create<EnterPasswordView>, "lobby/EnterPasswordLayout.qml"},
+    {Screen::LoggedLobbyView, create<LoggedLobbyView>, "lobby/LoggedLobbyLayout.qml"},
+    {Screen::NewTableView, create<NewTableView>, "lobby/NewTableLayout.qml"},
+    {Screen::TablesView, create<TablesView>, "lobby/TablesLayout.qml"},
+    {Screen::WaitingOpenView, create<WaitingOpenView>, "lobby/WaitingOpenLayout.qml"},
 };
 
 } // namespace

@@ -8,9 +8,14 @@ Page {
 
     default property alias content: column.data
     property alias title: titleLabel.text
+    property alias titleName: titleLabel.objectName
     property alias hasBack: backBtn.visible
     // Controls at the right end of the title bar.
     property alias actions: actionRow.data
+    // What fills the column's place instead, such as a list that scrolls by itself.
+    property alias body: bodyArea.data
+    // Stays in sight above the buttons.
+    property alias errorLine: errorColumn.data
     property alias footer: footerRow.data
 
     signal backClicked
@@ -50,8 +55,10 @@ Page {
     }
 
     Scroller {
+        id: scroller
+
         objectName: "scroller"
-        anchors { top: bar.bottom; bottom: footerRow.top; bottomMargin: footerRow.height > 0 ? Theme.px(12) : 0 }
+        anchors { top: bar.bottom; bottom: errorColumn.top; bottomMargin: footerRow.height > 0 ? Theme.px(12) : 0 }
         width: parent.width
         contentHeight: column.height + Theme.margin + Theme.px(8)
 
@@ -63,6 +70,14 @@ Page {
             width: root.width - 2 * Theme.margin
             spacing: Theme.gap
         }
+    }
+
+    Item { id: bodyArea; anchors.fill: scroller }
+
+    ColumnLayout {
+        id: errorColumn
+
+        anchors { left: footerRow.left; right: footerRow.right; bottom: footerRow.top; bottomMargin: height > 0 ? Theme.px(12) : 0 }
     }
 
     RowLayout {

@@ -1,0 +1,98 @@
+#include "views/account/RegisterLobbyView.h"
+
+#include "Config.h"
+#include "client/core/utils/Json.h"
+#include "platform/Device.h"
+#include "platform/MessageBoxes.h"
+#include "views/account/Accounts.h"
+#include "views/account/RememberedSignIn.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int MAX_PASSWORD = 16;
+
+enum ReplyCode {
+    BadPassword = 1,
+    BadUsername = 2,
+    EmailTaken = 3,
+    UsernameTaken = 4,
+    Banned = 6,
+    Registered = 9,
+};
+
+bool isUsername(const QString& text)
+{
+    static const QRegularExpression name(QRegularExpression::anchoredPattern("[a-zA-Z0-9_]{4,16}"));
+    return name.match(text).hasMatch();
+}
+
+} // namespace
+
+void RegisterLobbyView::onRegister()
+{
+    if (!checkForm())
+        return;
+    const FormFields form{
+        {"username", username()},
+        {"password", password()},
+        {"password2", password2()},
+        {"email", email()},
+    };
+    Web::current().send(
+        {.url = Config::REGISTER_URL, .fields = form, .showsBusy = true}, visit(),
+        [this, name = username(), secret = password()](const WebReply& reply) {
+            onRegisterResult(Json::toInt(reply.text()), name, secret);
+        },
+        [this](const WebFailure&) { setRegisterFailed(true); });
+}
+
+void RegisterLobbyView::onTerms()
+{
+    Device::current().openPage(Config::TERMS_URL);
+}
+
+void RegisterLobbyView::onPrivacyPolicy()
+{
+    Device::current().openPage(Config::PRIVACYPOLICY_URL);
+}
+
+bool RegisterLobbyView::onBackPressed()
+{
+    onBack();
+    return true;
+}
+
+bool RegisterLobbyView::checkForm()
+{
+    setInvalidEmail(!Accounts::isEmailAddress(email()));
+    setInvalidPassword(password() != password2());
+    setShortLongPassword(password().size() < Accounts::MIN_PASSWORD
+                         || password().size() > MAX_PASSWORD);
+    setInvalidUsername(username().size() < Accounts::MIN_USERNAME);
+    setInvalidUsernameText(!isUsername(username()));
+    setInvalidTerms(!terms());
+    setInvalidConsent(!consent());
+    return !(invalidEmail() || invalidPassword() || shortLongPassword() || invalidUsername()
+             || invalidUsernameText() || invalidTerms() || invalidConsent());
+}
+
+void RegisterLobbyView::onRegisterResult(int code, const QString& sentUsername,
+                                         const QString& sentPassword)
+{
+    setRegisterFailed(false);
+    setInvalidPassword(code == BadPassword);
+    setInvalidUsername(code == BadUsername);
+    setTakenEmail(code == EmailTaken);
+    setTakenUsername(code == UsernameTaken);
+
+    if (code == Banned) {
+        MessageBoxes::current().show("You are banned");
+    } else if (code == Registered) {
+        model().selfPlayerInfo.nickname = sentUsername;
+        model().selfPlayerInfo.password = sentPassword;
+        RememberedSignIn::instance().remember(sentUsername, sentPassword, 0);
+        onBack();
+    }
+}
