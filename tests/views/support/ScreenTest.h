@@ -5,6 +5,7 @@
 #include "model/ModelLocator.h"
 #include "support/Support.h"
 #include "views/ScreenNavigator.h"
+#include "views/support/AccountDoubles.h"
 #include "views/support/DeviceDoubles.h"
 
 #include <QAbstractAnimation>
@@ -70,6 +71,11 @@ protected:
     Installed<RecordingAudio> audio;
     Installed<RecordingDevice> device;
     Installed<RecordingAdverts> adverts;
+    Installed<ScriptedGoogle> google;
+    Installed<ScriptedApple> apple;
+    Installed<ScriptedPhotoLibrary> photos;
+    Installed<ScriptedCamera> camera;
+    Installed<RecordingMessageBoxes> messageBoxes;
     std::optional<Quillory> app;
 
 private:
