@@ -6,6 +6,7 @@
 #include "platform/NetworkWeb.h"
 #include "platform/Random.h"
 #include "platform/ShippedFiles.h"
+#include "platform/StopSignals.h"
 #include "platform/SystemClock.h"
 #include "platform/Tasks.h"
 #include "platform/desktop/DesktopAudio.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
     Installed<AppRun> run;
 
     try {
+        // Quitting closes the window, which saves a game under way.
+        quitOnStopSignals();
         const Quillory quillory;
         return QGuiApplication::exec();
     } catch (const std::exception& error) {

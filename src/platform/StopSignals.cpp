@@ -1,12 +1,11 @@
-#include "services/StopSignals.h"
-
-#include "services/ServiceError.h"
+#include "platform/StopSignals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
 #include <sys/eventfd.h>
+#include <system_error>
 
 namespace {
 
@@ -26,7 +25,7 @@ void quitOnStopSignals()
 {
     stopEvent = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (stopEvent < 0)
-        throw ServiceError("Cannot watch for signals: " + qt_error_string());
+        throw std::system_error(errno, std::generic_category(), "Cannot watch for signals");
     auto* notifier = new QSocketNotifier(stopEvent, QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, &QCoreApplication::quit);
     std::signal(SIGTERM, onStopSignal);
