@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks format, the direction of includes and clang-tidy's findings.
+"""Checks format, the direction of includes, and what qmllint and clang-tidy find.
 
 usage: lint.py BUILD_FOLDER [PATH...]
 
@@ -73,6 +73,15 @@ def check_includes():
     return not wrong
 
 
+def check_layouts(build):
+    run = subprocess.run(["cmake", "--build", build, "--target", "all_qmllint"],
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    passed = run.returncode == 0 and "Warning:" not in run.stdout
+    if not passed:
+        print(run.stdout)
+    return passed
+
+
 def tidy(entry, build):
     compiled = Path(entry["directory"], re.search(r" -o (\S+)", entry["command"])[1])
     digest = hashlib.sha256()
@@ -107,6 +116,7 @@ def main():
     results = {
         "format": check_format(),
         "includes": check_includes(),
+        "qmllint": check_layouts(build),
         "clang-tidy": check_tidy(build, paths or [ROOT / "src", ROOT / "services", ROOT / "tools"]),
     }
     for name, passed in results.items():

@@ -43,7 +43,6 @@ Letter::Letter(int index, QQuickItem* parent)
     // Painted once, large enough for the scale at which the intro is shown.
     setTextureSize({228, 216});
     setAntialiasing(true);
-    setMipmap(true);
 }
 
 void Letter::paint(QPainter* painter)

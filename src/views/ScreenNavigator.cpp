@@ -4,7 +4,14 @@
 #include "views/Layouts.h"
 #include "views/Screens.h"
 
+#include <QLoggingCategory>
 #include <QQmlEngine>
+
+namespace {
+
+Q_LOGGING_CATEGORY(screensCategory, "quillory.screens", QtInfoMsg)
+
+} // namespace
 
 void ScreenNavigator::Page::clear()
 {
@@ -68,11 +75,11 @@ void ScreenNavigator::replace(Screen screen, const QJsonObject& data, Slide slid
     m_current.layout->setFocus(true);
 
     if (!m_leaving.layout)
-        return m_current.view->onViewActivate();
+        return activate();
     Q_EMIT slideStarted(m_leaving.layout.get(), currentLayout(), slide == Slide::Left ? 1 : -1);
     m_slide.start(SLIDE_TIME, [this] {
         endSlide();
-        m_current.view->onViewActivate();
+        activate();
     });
 }
 
@@ -81,4 +88,10 @@ void ScreenNavigator::endSlide()
     m_slide.stop();
     Q_EMIT slideEnded();
     m_leaving.clear();
+}
+
+void ScreenNavigator::activate()
+{
+    qCDebug(screensCategory) << "Showing" << currentView()->metaObject()->className();
+    currentView()->onViewActivate();
 }

@@ -57,6 +57,7 @@ private:
 
     void replace(Screen screen, const QJsonObject& data, Slide slide);
     void endSlide();
+    void activate();
 
     ObjectList<AlertMsg> m_alerts;
     Page m_current;

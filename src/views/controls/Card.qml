@@ -3,6 +3,8 @@ import Quillory
 
 // A sheet of paper with a column of rows.
 Item {
+    id: root
+
     default property alias rows: column.data
     property int padding: 0
     property alias spacing: column.spacing
@@ -20,8 +22,8 @@ Item {
     Column {
         id: column
 
-        x: parent.padding
-        y: parent.padding
-        width: parent.width - 2 * parent.padding
+        x: root.padding
+        y: root.padding
+        width: parent.width - 2 * root.padding
     }
 }

@@ -1,3 +1,6 @@
+// Qt 6.4 cannot give a Loader a bound component, and qmllint then distrusts the outer ids.
+// qmllint disable unqualified
+
 import QtQuick
 import QtQuick.Layouts
 import Quillory

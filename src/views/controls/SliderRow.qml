@@ -28,9 +28,9 @@ CardRow {
         onMoved: root.moved(Math.round(value))
 
         background: Rectangle {
-            x: knob.width / 2
+            x: slider.handle.width / 2
             y: (slider.height - height) / 2
-            width: slider.width - knob.width
+            width: slider.width - slider.handle.width
             height: Theme.px(6)
             radius: height / 2
             color: Theme.line
@@ -44,8 +44,6 @@ CardRow {
         }
 
         handle: Rectangle {
-            id: knob
-
             x: slider.position * (slider.width - width)
             y: (slider.height - height) / 2
             width: Theme.px(34)

@@ -25,7 +25,7 @@ TablePanel {
         id: winnersList
 
         anchors { fill: parent; topMargin: podium.y + podium.height + Theme.margin; bottomMargin: Theme.margin }
-        model: root.view.table.end.winners
+        model: root.view.table.end.winners // qmllint disable type
         delegate: WinnerRowRenderer {}
     }
 

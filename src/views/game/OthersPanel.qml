@@ -20,7 +20,7 @@ TablePanel {
         width: parent.width
 
         Repeater {
-            model: root.extras.jokerPlayerHolder
+            model: root.extras.jokerPlayerHolder // qmllint disable type
 
             JokerPlayerView {
                 required property PlayerVO modelData

@@ -6,6 +6,12 @@
 
 // The table knows nothing of QML; this gives its classes their names there.
 
+struct LetterVOForQml {
+    Q_GADGET
+    QML_FOREIGN(LetterVO)
+    QML_ANONYMOUS
+};
+
 #define EXPOSE_TO_QML(Type)                                                                        \
     struct Type##ForQml {                                                                          \
         Q_GADGET                                                                                   \
