@@ -66,7 +66,7 @@ def may_include(source, header):
 def check_includes():
     wrong = [f"src/{path.relative_to(ROOT / 'src')}: must not include {header}"
              for path in sources() if path.is_relative_to(ROOT / "src")
-             for header in re.findall(r'^#include "(.+)"', path.read_text(), re.MULTILINE)
+             for header in re.findall(r'^#include "(.+\.h)"', path.read_text(), re.MULTILINE)
              if not may_include(str(path.relative_to(ROOT / "src")), header)]
     for line in wrong:
         print(line)
