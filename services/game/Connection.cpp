@@ -1,5 +1,13 @@
 #include "services/game/Connection.h"
 
+#include <sys/socket.h>
+
+namespace {
+
+constexpr qsizetype LARGEST_OUTBOX = 4096;
+
+} // namespace
+
 Connection::Connection(QTcpSocket* socket, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
@@ -17,10 +25,29 @@ Connection::Connection(QTcpSocket* socket, QObject* parent)
 
 void Connection::write(const QByteArray& encodedFrame)
 {
-    if (!m_isOpen || m_socket->state() != QAbstractSocket::ConnectedState
+    if (m_outbox.isEmpty())
+        QMetaObject::invokeMethod(this, &Connection::flush, Qt::QueuedConnection);
+    m_outbox += encodedFrame;
+    if (m_outbox.size() > LARGEST_OUTBOX)
+        flush();
+}
+
+/// Goes past the socket's own buffer while it can: once used, that keeps 32 KB for good.
+void Connection::flush()
+{
+    const QByteArray bytes = std::exchange(m_outbox, {});
+    if (bytes.isEmpty() || m_socket->state() != QAbstractSocket::ConnectedState
         || m_socket->bytesToWrite() > LARGEST_BACKLOG)
         return;
-    m_socket->write(encodedFrame);
+
+    qsizetype sent = 0;
+    if (m_socket->bytesToWrite() == 0) {
+        const auto descriptor = static_cast<int>(m_socket->socketDescriptor());
+        sent = std::max<qsizetype>(::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL), 0);
+    }
+    // If that failed, the socket meets the same error and ends the connection.
+    if (sent < bytes.size())
+        m_socket->write(bytes.sliced(sent));
     if (m_socket->bytesToWrite() > LARGEST_BACKLOG)
         QMetaObject::invokeMethod(this, &Connection::close, Qt::QueuedConnection);
 }
@@ -31,7 +58,7 @@ void Connection::close()
         return;
     m_pause.stop();
     m_silence.stop();
-    m_socket->flush();
+    flush();
     m_socket->abort();
     deleteLater();
     Q_EMIT closed();

@@ -43,12 +43,15 @@ Q_SIGNALS:
     void closed();
 
 private:
+    void flush();
     void read();
     /// False when the frames have to wait.
     bool hasAllowance();
 
     QTcpSocket* m_socket;
     FrameSplitter m_frames{LARGEST_FRAME};
+    /// The frames of one step, which leave as one packet.
+    QByteArray m_outbox;
     bool m_isOpen = true;
 
     Milliseconds m_secondEnds = 0ms;

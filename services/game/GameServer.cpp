@@ -3,7 +3,19 @@
 #include "platform/UncaughtErrors.h"
 #include "services/Listening.h"
 
+#include <sys/resource.h>
+
 namespace {
+
+/// Leaves descriptors for the web API, the database and the word lists. A listener that runs out
+/// of them spins without a word.
+qsizetype affordableConnections()
+{
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const auto limit = static_cast<qsizetype>(std::min<rlim_t>(files.rlim_cur, 1 << 20));
+    return std::max(limit - 1024, limit / 3);
+}
 
 /// The client signs out on this, so it does not come straight back.
 void turnAway(Connection& connection)
@@ -16,17 +28,16 @@ void turnAway(Connection& connection)
 
 GameServer::GameServer(Store& store, Venue::Describer describe, const QHostAddress& address,
                        quint16 port)
-    : m_venue{store, std::move(describe)}
+    : m_mostClients(affordableConnections())
+    , m_venue{store, std::move(describe)}
 {
     listenOn(m_listener, address, port);
     connect(&m_listener, &QTcpServer::pendingConnectionAvailable, this,
             [this] { guarded("accepting a connection", [this] { accept(); }); });
 
-    // Qt stops accepting when the descriptors run out.
-    connect(&m_listener, &QTcpServer::acceptError, this, [this] {
-        dropAStranger();
-        m_acceptPause.start(20ms, [this] { m_listener.resumeAccepting(); });
-    });
+    // Qt stops accepting after an error.
+    connect(&m_listener, &QTcpServer::acceptError, this,
+            [this] { m_acceptPause.start(20ms, [this] { m_listener.resumeAccepting(); }); });
 }
 
 void GameServer::accept()
@@ -44,7 +55,8 @@ void GameServer::accept()
         client.origin = originOf(socket->peerAddress());
         client.announcementWait.start(ANNOUNCEMENT_WAIT, [connection] { connection->close(); });
         m_strangers[client.origin].append(connection);
-        if (std::ssize(m_clients) - m_announced.size() > MOST_STRANGERS)
+        const qsizetype clients = std::ssize(m_clients);
+        if (clients > m_mostClients || clients - m_announced.size() > MOST_STRANGERS)
             dropAStranger();
     }
 }

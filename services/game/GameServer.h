@@ -34,6 +34,7 @@ private:
     void onAnnouncement(Connection& connection, Client& client, const QString& ticket);
     void onClosed(Connection& connection);
 
+    const qsizetype m_mostClients;
     QTcpServer m_listener;
     Timer m_acceptPause;
     Venue m_venue;
