@@ -73,9 +73,7 @@ TEST_P(AI2GamesTest, PlaysExactlyLikeThePlainSearch)
     for (const int handSize : {7, 10, 13}) {
         for (const int level : {AI2::Easy, AI2::Medium, AI2::Hard}) {
             Matrix matrix;
-            // The plain search needs seconds for a game with large hands.
-            const int turns = handSize == 13 && level != AI2::Easy ? 4 : 16;
-            for (int turn = 0; turn < turns; ++turn) {
+            for (int turn = 0; turn < 20; ++turn) {
                 const Letters hand = Bag(set.tiles()).pullNLetters(handSize, Bag::Kind::Any);
                 const int seed = seeds.between(0, 1 << 30);
                 random.seed(seed);

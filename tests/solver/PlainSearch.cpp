@@ -6,24 +6,45 @@ struct Tile {
     QChar letter;
     int points = 0;
     bool isAnchor = false;
+    bool isTaken = false;
 };
 
-using Judge = std::function<void(const QString& text, int points, bool hasAnchor)>;
+using Judge = std::function<void(QStringView text, int points, bool hasAnchor)>;
 
-void tryOrderings(const WordTrie& dict, int maxLength, const QList<Tile>& tiles, const Judge& judge,
-                  const QString& text = {}, int points = 0, bool hasAnchor = false)
-{
-    for (int i = 0; i < tiles.size() && text.size() < maxLength; ++i) {
-        const QString longer = text + tiles[i].letter;
-        if (!dict.searchPrefix(longer))
-            continue;
-        QList<Tile> rest = tiles;
-        const Tile tile = rest.takeAt(i);
-        tryOrderings(dict, maxLength, rest, judge, longer, points + tile.points,
-                     hasAnchor || tile.isAnchor);
-        if (dict.searchWord(longer))
-            judge(longer, points + tile.points, hasAnchor || tile.isAnchor);
+/// Judges every word that some ordering of some of the tiles spells, a longer one before its own
+/// beginning.
+struct Orderings {
+    const WordTrie& dict;
+    int maxLength;
+    std::vector<Tile> tiles;
+    Judge judge;
+    std::u16string text;
+
+    void tryAll(WordTrie::Node node = WordTrie::root, int points = 0, bool hasAnchor = false)
+    {
+        for (Tile& tile : tiles) {
+            if (tile.isTaken || std::ssize(text) == maxLength)
+                continue;
+            WordTrie::Node next = dict.firstChild(node);
+            while (next != WordTrie::none && dict.letter(next) != tile.letter.unicode())
+                next = dict.nextSibling(next);
+            if (next == WordTrie::none)
+                continue;
+
+            tile.isTaken = true;
+            text.push_back(tile.letter.unicode());
+            tryAll(next, points + tile.points, hasAnchor || tile.isAnchor);
+            if (dict.isLeaf(next))
+                judge(text, points + tile.points, hasAnchor || tile.isAnchor);
+            text.pop_back();
+            tile.isTaken = false;
+        }
     }
+};
+
+void tryOrderings(const WordTrie& dict, int maxLength, const QList<Tile>& tiles, const Judge& judge)
+{
+    Orderings{dict, maxLength, {tiles.begin(), tiles.end()}, judge}.tryAll();
 }
 
 /// A row or a column, by the place along it and the distance to its side.
@@ -75,9 +96,9 @@ std::optional<AIResult> plainSearch(const WordTrie& dict, const Squares& squares
     };
 
     if (!squares[7][7]) {
-        tryOrderings(dict, maxLength, rack, [&](const QString& text, int points, bool) {
+        tryOrderings(dict, maxLength, rack, [&](QStringView text, int points, bool) {
             const int top = static_cast<int>(7 - static_cast<double>(text.size()) / 2);
-            offer({top, 7, text, false, points + (text.size() >= 7 ? 50 : 0)});
+            offer({top, 7, text.toString(), false, points + (text.size() >= 7 ? 50 : 0)});
         });
         return best;
     }
@@ -92,12 +113,12 @@ std::optional<AIResult> plainSearch(const WordTrie& dict, const Squares& squares
             return;
         const Tile anchor{squares[x][y]->character[0], squares[x][y]->points, true};
         tryOrderings(dict, maxLength, rack + QList{anchor},
-                     [&](const QString& text, int points, bool hasAnchor) {
+                     [&](QStringView text, int points, bool hasAnchor) {
                          const int p = static_cast<int>(text.indexOf(anchor.letter));
                          if (!hasAnchor || p > before || text.size() - p - 1 > after
                              || (level == 0 && best && text.size() > easyLength))
                              return;
-                         offer({isRow ? y : y - p, isRow ? x - p : x, text, isRow,
+                         offer({isRow ? y : y - p, isRow ? x - p : x, text.toString(), isRow,
                                 points + (text.size() >= 8 ? 50 : 0)});
                      });
     };
