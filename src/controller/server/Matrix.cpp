@@ -34,7 +34,9 @@ const LetterVO* Matrix::getLetterAt(int xIndex, int yIndex) const
 
 bool Matrix::isEmpty() const
 {
-    return m_squares == Squares();
+    return std::ranges::all_of(m_squares, [](const auto& column) {
+        return std::ranges::none_of(column, [](const auto& square) { return square.has_value(); });
+    });
 }
 
 void Matrix::submitWord(const Letters& move)

@@ -65,8 +65,8 @@ QJsonObject history(int playerID, const HistoryVO& row)
 QJsonObject boardReset(const GameState& game, const ServerPlayer& player)
 {
     QJsonArray newestFirst;
-    for (auto row = game.history.rbegin(); row != game.history.rend(); ++row)
-        newestFirst.append(Payloads::historyRow(*row));
+    for (const HistoryVO& row : game.history)
+        newestFirst.prepend(Payloads::historyRow(row));
     QJsonArray squares;
     for (int x = 0; x < BOARD_SIZE; ++x) {
         for (const auto& square : column(game.matrix, x))
