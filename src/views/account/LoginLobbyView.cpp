@@ -5,7 +5,7 @@
 #include "client/core/utils/Json.h"
 #include "client/core/utils/UtilsAPI.h"
 #include "platform/Settings.h"
-#include "views/account/Accounts.h"
+#include "views/account/AccountUtils.h"
 #include "views/account/RememberedSignIn.h"
 
 namespace {
@@ -32,7 +32,7 @@ void takeAccount(ModelLocator& model, const QJsonObject& account)
     model.setLoggedUserID(self.id);
 
     const QString thumb = Json::toText(account["avatar_thumb"]);
-    self.avatar = thumb.contains("http") ? thumb : Accounts::avatarAddress();
+    self.avatar = thumb.contains("http") ? thumb : AccountUtils::avatarAddress();
     self.first_name = Json::toText(account["first_name"]);
     self.last_name = Json::toText(account["last_name"]);
     self.age = Json::toInt(account["age"]);
@@ -48,8 +48,8 @@ void takeAccount(ModelLocator& model, const QJsonObject& account)
 
 void LoginLobbyView::onLogin()
 {
-    setInvalidPassword(password().size() < Accounts::MIN_PASSWORD);
-    setInvalidUsername(username().size() < Accounts::MIN_USERNAME);
+    setInvalidPassword(password().size() < AccountUtils::MIN_PASSWORD);
+    setInvalidUsername(username().size() < AccountUtils::MIN_USERNAME);
     if (invalidPassword() || invalidUsername())
         return;
     m_hasChosen = true;
@@ -103,7 +103,7 @@ void LoginLobbyView::loginRemembered()
 
 void LoginLobbyView::onGuestResult(const WebReply& reply)
 {
-    const QJsonObject guest = Accounts::parseReply(reply, "guest");
+    const QJsonObject guest = AccountUtils::parseReply(reply, "guest");
     if (!holdsAccount(guest))
         return alert("Cannot use the guest system anymore. Please register");
     model().selfPlayerInfo.isGuest = true;
@@ -132,7 +132,7 @@ void LoginLobbyView::onLoginResult(const Attempt& attempt, const WebReply& reply
     UtilsAPI::traceText("[GSIGNIN]onLoginResult");
     if (reply.body == "1")
         return alert(Texts::Get("Failed to login"));
-    const QJsonObject account = Accounts::parseReply(reply, "sign-in");
+    const QJsonObject account = AccountUtils::parseReply(reply, "sign-in");
     if (!holdsAccount(account))
         return alert(Texts::Get("Failed to login"), Texts::Get("Error"));
 
@@ -148,5 +148,5 @@ void LoginLobbyView::onLoginFailed(const WebFailure& failure)
 {
     UtilsAPI::traceText("[GSIGNIN]onLoginFailed::event.message:" + failure.description + '|'
                         + QString::number(failure.status));
-    alert(Accounts::loginFailureText(failure), Texts::Get("Error"));
+    alert(AccountUtils::loginFailureText(failure), Texts::Get("Error"));
 }

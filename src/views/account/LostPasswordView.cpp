@@ -2,7 +2,7 @@
 
 #include "Config.h"
 #include "client/core/utils/Json.h"
-#include "views/account/Accounts.h"
+#include "views/account/AccountUtils.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ void LostPasswordView::onSend()
 {
     if (!canSend())
         return;
-    setInvalidEmail(!Accounts::isEmailAddress(email()));
+    setInvalidEmail(!AccountUtils::isEmailAddress(email()));
     if (invalidEmail())
         return;
 

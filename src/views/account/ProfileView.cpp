@@ -3,7 +3,7 @@
 #include "Config.h"
 #include "client/core/model/Texts.h"
 #include "platform/PictureSources.h"
-#include "views/account/Accounts.h"
+#include "views/account/AccountUtils.h"
 #include "views/account/RememberedSignIn.h"
 
 #include <QFile>
@@ -97,7 +97,7 @@ void ProfileView::onPasswordSave()
     const SelfPlayerInfo& self = model().selfPlayerInfo;
     setWrongOldPassword(oldPassword() != self.password);
     setInvalidPassword(password() != password2());
-    setShortLongPassword(password().size() < Accounts::MIN_PASSWORD);
+    setShortLongPassword(password().size() < AccountUtils::MIN_PASSWORD);
     if (wrongOldPassword() || invalidPassword() || shortLongPassword())
         return;
 
@@ -151,7 +151,7 @@ void ProfileView::showAvatar(Milliseconds delay)
 {
     timers().after(delay, [this] {
         setAvatar({});
-        setAvatar(Accounts::freshAvatarAddress());
+        setAvatar(AccountUtils::freshAvatarAddress());
     });
 }
 

@@ -4,7 +4,7 @@
 #include "client/core/utils/Json.h"
 #include "platform/Device.h"
 #include "platform/MessageBoxes.h"
-#include "views/account/Accounts.h"
+#include "views/account/AccountUtils.h"
 #include "views/account/RememberedSignIn.h"
 
 #include <QRegularExpression>
@@ -66,11 +66,11 @@ bool RegisterLobbyView::onBackPressed()
 
 bool RegisterLobbyView::checkForm()
 {
-    setInvalidEmail(!Accounts::isEmailAddress(email()));
+    setInvalidEmail(!AccountUtils::isEmailAddress(email()));
     setInvalidPassword(password() != password2());
-    setShortLongPassword(password().size() < Accounts::MIN_PASSWORD
+    setShortLongPassword(password().size() < AccountUtils::MIN_PASSWORD
                          || password().size() > MAX_PASSWORD);
-    setInvalidUsername(username().size() < Accounts::MIN_USERNAME);
+    setInvalidUsername(username().size() < AccountUtils::MIN_USERNAME);
     setInvalidUsernameText(!isUsername(username()));
     setInvalidTerms(!terms());
     setInvalidConsent(!consent());

@@ -3,7 +3,7 @@
 #include "client/core/model/Texts.h"
 #include "client/core/utils/Json.h"
 #include "client/core/utils/UtilsAPI.h"
-#include "views/account/Accounts.h"
+#include "views/account/AccountUtils.h"
 
 #include <QRegularExpression>
 
@@ -122,7 +122,7 @@ void SocialLogin::send(const Registration& registration, const QString& username
             onRegisterResult(registration, reply.text());
         },
         [this](const WebFailure& failure) {
-            m_screen.alert(Accounts::loginFailureText(failure), Texts::Get("Error"));
+            m_screen.alert(AccountUtils::loginFailureText(failure), Texts::Get("Error"));
         });
 }
 

@@ -3,7 +3,7 @@
 #include "Config.h"
 #include "client/core/model/Texts.h"
 #include "client/core/utils/Json.h"
-#include "views/account/Accounts.h"
+#include "views/account/AccountUtils.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void StatsView::onShow(const QJsonObject& data)
 void StatsView::onStatsResult(const WebReply& reply)
 {
     setState(Failed); // Unless the reply can be read.
-    const QJsonObject record = Accounts::parseReply(reply, "statistics");
+    const QJsonObject record = AccountUtils::parseReply(reply, "statistics");
     if (!record["stats"].isArray())
         throw std::runtime_error("The statistics reply has no list of stats");
 

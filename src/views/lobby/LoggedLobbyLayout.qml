@@ -48,6 +48,7 @@ TitledPage {
             height: width
             radius: width / 2
             color: Theme.paper
+            visible: !root.view.isGuest
 
             Glyph { anchors.centerIn: parent; name: "edit"; size: Theme.px(28); color: Theme.ink }
         }

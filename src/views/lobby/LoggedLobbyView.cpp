@@ -3,11 +3,11 @@
 #include "client/core/model/Texts.h"
 #include "client/core/utils/UtilsAPI.h"
 #include "utils/AdUtils.h"
-#include "views/account/Accounts.h"
+#include "views/account/AccountUtils.h"
 
 void LoggedLobbyView::onProfileClick()
 {
-    if (nickname().startsWith("Guest"))
+    if (isGuest())
         return alert(Texts::Get("You cannot access the profile menu"));
     send("dont find room");
     model().changeView(Screen::ProfileView);
@@ -23,7 +23,8 @@ void LoggedLobbyView::onCancel()
 void LoggedLobbyView::onShow(const QJsonObject& data)
 {
     setNickname(model().selfPlayerInfo.nickname);
-    setAvatar(Accounts::freshAvatarAddress());
+    setIsGuest(nickname().startsWith("Guest"));
+    setAvatar(AccountUtils::freshAvatarAddress());
 
     const IConnection* connection = model().connection();
     UtilsAPI::traceText(QString("Connection:")

@@ -9,6 +9,7 @@ class LoggedLobbyView : public LobbyScreen {
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes screens")
     OBSERVABLE(QString, nickname, setNickname, {})
+    OBSERVABLE(bool, isGuest, setIsGuest, false)
     OBSERVABLE(QString, avatar, setAvatar, {})
     OBSERVABLE(int, coins, setCoins, 0)
     OBSERVABLE(bool, isConnected, setIsConnected, false)

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "views/lobby/LobbyScreen.h"
-#include "views/lobby/TableList.h"
+#include "views/lobby/OpenTables.h"
 
 /// The list of tables, from which the player joins one or returns to a running game.
 class TablesView : public LobbyScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes screens")
-    Q_PROPERTY(TableList* tablesCollection READ tablesCollection CONSTANT)
+    Q_PROPERTY(OpenTables* tablesCollection READ tablesCollection CONSTANT)
     /// No list has come yet.
     OBSERVABLE(bool, isLoading, setIsLoading, true)
     OBSERVABLE(bool, hasNoRooms, setHasNoRooms, false)
 
 public:
-    TableList* tablesCollection() { return &m_tables; }
+    OpenTables* tablesCollection() { return &m_tables; }
 
     Q_INVOKABLE void onJoin(const TableRow& table);
     Q_INVOKABLE void onReJoin(const TableRow& table);
@@ -25,5 +25,5 @@ private:
     void onRefreshTables(const QJsonObject& message);
     void onJoinResponse(const QJsonObject& response);
 
-    TableList m_tables;
+    OpenTables m_tables;
 };

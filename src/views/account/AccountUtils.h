@@ -5,7 +5,7 @@
 #include <QJsonObject>
 
 /// What the account screens share.
-namespace Accounts {
+namespace AccountUtils {
 
 // In UTF-16 code units.
 inline constexpr int MIN_USERNAME = 4;
@@ -25,4 +25,4 @@ QString avatarAddress();
 /// The same, made unique so that no cache can answer with an older picture.
 QString freshAvatarAddress();
 
-} // namespace Accounts
+} // namespace AccountUtils

@@ -1,4 +1,4 @@
-#include "views/account/Accounts.h"
+#include "views/account/AccountUtils.h"
 
 #include "Config.h"
 #include "client/core/model/Texts.h"
@@ -9,7 +9,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
-bool Accounts::isEmailAddress(const QString& text)
+bool AccountUtils::isEmailAddress(const QString& text)
 {
     // As strict as the web API, which has no reply code for a bad address.
     static const QRegularExpression address(QRegularExpression::anchoredPattern(
@@ -17,7 +17,7 @@ bool Accounts::isEmailAddress(const QString& text)
     return address.match(text).hasMatch();
 }
 
-QJsonObject Accounts::parseReply(const WebReply& reply, const char* request)
+QJsonObject AccountUtils::parseReply(const WebReply& reply, const char* request)
 {
     // Qt reads a bare number or text only inside a list.
     const QJsonArray values = QJsonDocument::fromJson('[' + reply.body + ']').array();
@@ -26,18 +26,18 @@ QJsonObject Accounts::parseReply(const WebReply& reply, const char* request)
     return values.first().toObject();
 }
 
-QString Accounts::loginFailureText(const WebFailure& failure)
+QString AccountUtils::loginFailureText(const WebFailure& failure)
 {
     return Texts::Get("Failed to login") + " (" + QString::number(failure.status) + ')';
 }
 
-QString Accounts::avatarAddress()
+QString AccountUtils::avatarAddress()
 {
     const int id = ModelLocator::getInstance().loggedUserID();
     return Config::AVATARS_URL.url() + "user_" + QString::number(id) + "_thumb.jpg";
 }
 
-QString Accounts::freshAvatarAddress()
+QString AccountUtils::freshAvatarAddress()
 {
     const ModelLocator& model = ModelLocator::getInstance();
     if (model.loggedWithGoogle())

@@ -1,4 +1,4 @@
-#include "views/lobby/TableList.h"
+#include "views/lobby/OpenTables.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -38,7 +38,7 @@ QList<TableRow> worthShowing(const QJsonArray& received)
 
 } // namespace
 
-void TableList::refresh(const QJsonArray& received)
+void OpenTables::refresh(const QJsonArray& received)
 {
     const QList<TableRow> wanted = worthShowing(received);
     QSet<int> ids;
@@ -55,22 +55,22 @@ void TableList::refresh(const QJsonArray& received)
         drop(rowCount({}) - 1);
 }
 
-int TableList::rowCount(const QModelIndex& parent) const
+int OpenTables::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_tables.size());
 }
 
-QVariant TableList::data(const QModelIndex& index, int) const
+QVariant OpenTables::data(const QModelIndex& index, int) const
 {
     return QVariant::fromValue(m_tables.value(index.row()));
 }
 
-QHash<int, QByteArray> TableList::roleNames() const
+QHash<int, QByteArray> OpenTables::roleNames() const
 {
     return {{Qt::UserRole, "table"}};
 }
 
-void TableList::put(int place, const TableRow& table)
+void OpenTables::put(int place, const TableRow& table)
 {
     const auto same =
         std::ranges::find(m_tables.cbegin() + place, m_tables.cend(), table.id(), &TableRow::id);
@@ -89,7 +89,7 @@ void TableList::put(int place, const TableRow& table)
         Q_EMIT dataChanged(index(place), index(place));
 }
 
-void TableList::drop(int place)
+void OpenTables::drop(int place)
 {
     beginRemoveRows({}, place, place);
     m_tables.removeAt(place);

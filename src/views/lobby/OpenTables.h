@@ -7,7 +7,7 @@
 /// The tables worth showing, each under the role "table": those with a free seat, and those at
 /// which the player sits. VIP tables come first, then those closest to their start, then the
 /// newest.
-class TableList : public QAbstractListModel {
+class OpenTables : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
 
