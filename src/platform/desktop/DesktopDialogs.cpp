@@ -9,19 +9,20 @@
 #include <QMediaDevices>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QWindow>
 
 namespace {
 
-QWindow* mainWindow()
+QQuickWindow* mainWindow()
 {
     const QWindowList windows = QGuiApplication::topLevelWindows();
     const auto found = std::ranges::find_if(windows, [](const QWindow* window) {
         return window->isVisible() && !window->transientParent();
     });
-    return found == windows.end() ? nullptr : *found;
+    return found == windows.end() ? nullptr : qobject_cast<QQuickWindow*>(*found);
 }
 
 /// One open dialog of the folder dialogs/. It goes when it is answered, or with its owner.
@@ -31,6 +32,14 @@ class Dialog : public QObject {
 public:
     using Answer = std::function<void(const QString& file)>;
 
+    ~Dialog() override
+    {
+        // A dialog that Qt draws inside the window takes the keyboard and does not hand it back.
+        m_root.reset();
+        if (m_hadFocus)
+            m_hadFocus->setFocus(true);
+    }
+
     /// Throws when the dialog does not load.
     static void open(const QString& name, QVariantMap properties, QObject* owner,
                      Answer answer = {})
@@ -38,7 +47,10 @@ public:
         auto dialog = std::make_unique<Dialog>();
         dialog->m_answer = std::move(answer);
         properties.insert("dialog", QVariant::fromValue(dialog.get()));
-        properties.insert("over", QVariant::fromValue(mainWindow()));
+        QQuickWindow* window = mainWindow();
+        properties.insert("over", QVariant::fromValue(window));
+        if (window)
+            dialog->m_hadFocus = window->contentItem()->scopedFocusItem();
 
         QQmlComponent component(&dialog->m_engine, QUrl("qrc:/dialogs/" + name + ".qml"));
         if (component.isReady())
@@ -60,6 +72,7 @@ public:
 
 private:
     Answer m_answer;
+    QPointer<QQuickItem> m_hadFocus;
     QQmlEngine m_engine;
     std::unique_ptr<QObject> m_root;
 };

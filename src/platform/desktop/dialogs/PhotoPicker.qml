@@ -1,3 +1,6 @@
+// Where the desktop lends no dialog, Qt's own crashes without this module. Importing it here turns
+// that into a plain error.
+import Qt.labs.folderlistmodel
 import QtQuick
 import QtQuick.Dialogs
 
