@@ -1,0 +1,44 @@
+#include "platform/desktop/DesktopDialogs.h"
+#include "views/support/ScreenTest.h"
+
+namespace {
+
+/// Offscreen there is no desktop to lend a dialog, so Qt draws its own inside the window.
+class DesktopDialogs : public ScreenTest {
+protected:
+    bool showsDialog() const
+    {
+        const QQuickItem* focus = window().activeFocusItem();
+        return focus && !item("frame").hasActiveFocus() && focus != window().contentItem();
+    }
+
+    void expectEscapeToCloseItAndThenToGoBack()
+    {
+        ASSERT_TRUE(eventually([this] { return showsDialog(); }));
+        press(Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(screen(), "SoloView");
+        press(Qt::Key_Escape);
+        EXPECT_EQ(screen(), "InitView");
+    }
+};
+
+TEST_F(DesktopDialogs, TheFileDialogHandsTheKeyboardBack)
+{
+    open(Screen::SoloView);
+    QObject owner;
+    DesktopPhotoLibrary().browse(&owner, [](const QByteArray&) { ADD_FAILURE(); });
+    expectEscapeToCloseItAndThenToGoBack();
+}
+
+TEST_F(DesktopDialogs, TheMessageBoxHandsItBackAndMayOutliveTheWindow)
+{
+    open(Screen::SoloView);
+    DesktopMessageBoxes boxes;
+    boxes.show("You are banned");
+    expectEscapeToCloseItAndThenToGoBack();
+    boxes.show("You are banned");
+    stop();
+}
+
+} // namespace
