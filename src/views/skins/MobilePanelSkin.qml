@@ -67,6 +67,14 @@ Item {
                 shrinks: true
             }
 
+            Glyph {
+                x: Theme.margin
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.title === ""
+                name: "info"
+                color: Theme.gold
+            }
+
             FlatButton {
                 id: closeButton
 
