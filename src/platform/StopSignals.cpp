@@ -30,4 +30,7 @@ void quitOnStopSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, &QCoreApplication::quit);
     std::signal(SIGTERM, onStopSignal);
     std::signal(SIGINT, onStopSignal);
+    // Whoever started us with nohup wants us to outlive the terminal.
+    if (std::signal(SIGHUP, onStopSignal) == SIG_IGN)
+        std::signal(SIGHUP, SIG_IGN);
 }
