@@ -44,12 +44,12 @@ void WebPicture::paint(QPainter* painter)
     if (source.isNull())
         return;
 
-    const QImage fitted =
-        source.scaled(textureSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QSizeF excess = fitted.size() - textureSize();
-    QBrush brush(fitted);
-    brush.setTransform(QTransform::fromScale(1.0 / OVERSAMPLING, 1.0 / OVERSAMPLING)
-                           .translate(-excess.width() / 2, -excess.height() / 2));
+    // Cropped first: a mere strip, enlarged whole until it fills the item, would be huge.
+    const QSize kept = textureSize().scaled(source.size(), Qt::KeepAspectRatio).expandedTo({1, 1});
+    const QSize margin = (source.size() - kept) / 2;
+    QBrush brush(source.copy({QPoint(margin.width(), margin.height()), kept})
+                     .scaled(textureSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    brush.setTransform(QTransform::fromScale(1.0 / OVERSAMPLING, 1.0 / OVERSAMPLING));
     painter->setPen(Qt::NoPen);
     painter->setBrush(brush);
     painter->drawRoundedRect(boundingRect(), radius(), radius());
