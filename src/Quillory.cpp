@@ -10,10 +10,21 @@
 #include "utils/IAP2.h"
 #include "utils/SoundUtils.h"
 
+namespace {
+
+/// A window that opens out of sight draws no frame, yet the menu after the intro needs its texts.
+constexpr Milliseconds LATEST_START = 2s;
+
+} // namespace
+
 Quillory::Quillory()
 {
-    connect(&m_window, &AppWindow::firstFrameShown, this,
-            [this] { guarded("start-up", [this] { init(); }); });
+    const auto startOnce = [this] {
+        if (!hasStarted())
+            guarded("start-up", [this] { init(); });
+    };
+    connect(&m_window, &AppWindow::firstFrameShown, this, startOnce);
+    m_latestStart.start(LATEST_START, startOnce);
 }
 
 void Quillory::init()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Timer.h"
 #include "platform/UncaughtErrors.h"
 #include "views/AppWindow.h"
 
@@ -22,4 +23,5 @@ private:
 
     std::optional<Installed<UncaughtErrors>> m_errors;
     AppWindow m_window{Screen::IntroView};
+    Timer m_latestStart;
 };

@@ -12,6 +12,9 @@ FocusScope {
 
     Keys.onReturnPressed: alert.onButton()
     Keys.onEnterPressed: alert.onButton()
+    // Tab would lead to the controls behind the scrim.
+    Keys.onTabPressed: event => event.accepted = alert.modal
+    Keys.onBacktabPressed: event => event.accepted = alert.modal
 
     Scrim { visible: root.alert.modal }
 
@@ -47,6 +50,7 @@ FocusScope {
                     Layout.fillWidth: true
                     visible: root.alert.isInput
                     focus: root.alert.isInput
+                    activeFocusOnTab: false
                     onTextEdited: root.alert.inputText = text
                 }
 

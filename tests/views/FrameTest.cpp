@@ -41,6 +41,21 @@ TEST_F(StartUp, AdvertsNeverStandInTheWay)
     EXPECT_TRUE(web.requests.isEmpty());
 }
 
+TEST_F(StartUp, DoesNotWaitForAWindowThatStaysHidden)
+{
+    app.emplace();
+    window().hide();
+    clock.advance(4s);
+    EXPECT_TRUE(app->hasStarted()) << "the menu would be built without its translations";
+
+    window().show();
+    window().grabWindow();
+    ASSERT_TRUE(eventually([this] { return window().isActive(); }));
+    advance();
+    EXPECT_THAT(audio.played, ElementsAre("musicPlay"));
+    app.reset();
+}
+
 using CrashReport = ScreenTest;
 
 TEST_F(CrashReport, EachBoundaryReportsOnceAndTheProgramGoesOn)
@@ -173,6 +188,23 @@ TEST_F(PopUps, BlockTheScreenAndOnlyTheLatestGoesWithIt)
     EXPECT_EQ(screen(), "PassToPlayView");
     press(Qt::Key_Back);
     EXPECT_EQ(screen(), "InitView");
+}
+
+TEST_F(PopUps, TheKeyboardCannotReachTheScreenBehind)
+{
+    open(Screen::SoloView);
+    for (const bool asksForInput : {false, true}) {
+        if (asksForInput)
+            view<MobileView>().alertInput("", "Name?");
+        else
+            view<MobileView>().alert("Hello");
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+            press(key);
+            EXPECT_TRUE(item("alert").hasActiveFocus());
+        }
+        press(Qt::Key_Return);
+        ASSERT_FALSE(shows("alert"));
+    }
 }
 
 TEST_F(PopUps, AnInputTakesFourToFifteenSymbolsWithoutSpaces)
