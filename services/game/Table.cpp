@@ -100,20 +100,19 @@ void Table::onLeft(AccountId player, QLatin1StringView reason)
     if (reason == Seat::MOVED_ON || m_stage == Stage::Finished)
         Q_EMIT released(player);
 
-    if (m_stage == Stage::Playing) {
-        if (wasPresent)
-            m_game->onLeft(seat);
+    if (m_stage == Stage::Playing && wasPresent)
+        m_game->onLeft(seat);
+    if (m_stage != Stage::Finished)
         watchForAbandonment();
-    } else if (m_stage == Stage::Finished && !isAnyonePresent()) {
+    else if (!isAnyonePresent())
         close();
-    }
 }
 
 void Table::close()
 {
     if (m_stage == Stage::Closed)
         return;
-    if (m_stage == Stage::Playing)
+    if (m_stage == Stage::Playing && m_game->state().phase != GameState::Phase::BeforeDeal)
         record(std::nullopt);
     m_stage = Stage::Closed;
     m_deadline.stop();

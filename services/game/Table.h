@@ -43,7 +43,7 @@ public:
     /// Before the start this frees the seat. Later the player may come back, unless `MOVED_ON`.
     void onLeft(AccountId player, QLatin1StringView reason);
 
-    /// A running game is recorded as broken off.
+    /// A running game is recorded as broken off, unless it has not been dealt yet.
     void close();
 
 Q_SIGNALS:

@@ -233,4 +233,27 @@ TEST_F(OnlineGameTest, AnAbandonedGameIsBrokenOff)
     EXPECT_TRUE(tablesOf(connect(accounts[0])).isEmpty());
 }
 
+// Or two players who hop from table to table would fill the server, and keep its disk busy.
+TEST_F(OnlineGameTest, ATableGivenUpBeforeItsDealLeavesNothingBehind)
+{
+    for (const bool opensScreens : {false, true}) {
+        create(anna());
+        const int room = anna().roomID;
+        join(bert(), room);
+        settle();
+        if (opensScreens) {
+            ready(anna());
+            ready(bert());
+            settle();
+        }
+        create(anna());
+        EXPECT_EQ(join(cleo(), room), opensScreens ? 12 : 8);
+        create(bert());
+        EXPECT_EQ(join(cleo(), room), 11);
+
+        pass(Table::READY_WAIT);
+        EXPECT_TRUE(statisticsOf(anna()).history.isEmpty());
+    }
+}
+
 } // namespace
