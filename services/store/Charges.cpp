@@ -38,10 +38,7 @@ void Charges::claim(AccountId account, int price, QObject* owner, Verdict verdic
 void Charges::announce(AccountId account, int price)
 {
     QMetaObject::invokeMethod(this, [this, account, price] {
-        guarded("charge", [&] {
-            add({account, price});
-            Q_EMIT made(account, price);
-        });
+        guarded("charge", [&] { add({account, price}); });
     });
 }
 

@@ -12,8 +12,6 @@
 /// the one to the game server and the other to the web API, so either may come first.
 /// It lives on the game's thread.
 class Charges : public QObject {
-    Q_OBJECT
-
 public:
     static constexpr Milliseconds WINDOW = 5s;
     static constexpr std::size_t MOST_WAITING_CLAIMS = 8;
@@ -26,10 +24,6 @@ public:
 
     /// Tells of coins that were taken. Any thread may call it.
     void announce(AccountId account, int price);
-
-Q_SIGNALS:
-    /// Emitted on the game's thread for every charge, whether or not a claim was waiting for it.
-    void made(AccountId account, int price);
 
 private:
     using Key = std::pair<AccountId, int>;

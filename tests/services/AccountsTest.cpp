@@ -209,9 +209,6 @@ TEST_F(AccountsTest, APasswordChangeSignsOutTheOtherDevicesOnly)
 
 TEST_F(AccountsTest, AChargeNeedsTheOwnSessionAndNeverOverdraws)
 {
-    QList<int> prices;
-    QObject::connect(&store.charges(), &Charges::made,
-                     [&](AccountId, int price) { prices.append(price); });
     const int bert = anotherDevice().enter("bert");
     EXPECT_EQ(client->charge(bert, "1"), "HTTP 403");
     const int anna = client->enter("anna");
@@ -228,7 +225,12 @@ TEST_F(AccountsTest, AChargeNeedsTheOwnSessionAndNeverOverdraws)
     EXPECT_THAT(balances, testing::UnorderedElementsAre("12", "4", "HTTP 402", "HTTP 402"));
     EXPECT_EQ(client->charge(anna, "4"), "0");
     processEvents();
-    EXPECT_THAT(prices, ElementsAre(8, 8, 4));
+
+    QList<int> paid;
+    QObject buyer;
+    for (const int price : {1, 21, 8, 8, 8, 4})
+        store.charges().claim(anna, price, &buyer, [&paid, price](bool) { paid.append(price); });
+    EXPECT_THAT(paid, ElementsAre(8, 8, 4)) << "a refused charge pays for no extra";
 }
 
 TEST_F(AccountsTest, SocialSignInNeedsTrustAndThenAgreesOnANickname)
