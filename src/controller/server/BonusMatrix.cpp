@@ -42,17 +42,29 @@ void BonusMatrix::setBonusAt(int xIndex, int yIndex, Bonus bonus)
 int BonusMatrix::getPointsForWord(const Letters& word) const
 {
     int sum = 0;
-    int multiplier = 1;
-    for (const LetterVO& tile : word) {
-        const Bonus bonus = getBonusAt(tile.xIndex, tile.yIndex);
-        sum += tile.points * (bonus == Bonus::LetterBy3 ? 3 : bonus == Bonus::LetterBy2 ? 2 : 1);
-        multiplier *= bonus == Bonus::WordBy3 ? 3 : bonus == Bonus::WordBy2 ? 2 : 1;
-    }
-    return sum * multiplier;
+    for (const LetterVO& tile : word)
+        sum += getLetterPoints(tile);
+    return sum * getWordMultiplier(word);
 }
 
 void BonusMatrix::clearBonusses(const Letters& word)
 {
     for (const LetterVO& tile : word)
         setBonusAt(tile.xIndex, tile.yIndex, Bonus::None);
+}
+
+int BonusMatrix::getLetterPoints(const LetterVO& tile) const
+{
+    const Bonus bonus = getBonusAt(tile.xIndex, tile.yIndex);
+    return tile.points * (bonus == Bonus::LetterBy3 ? 3 : bonus == Bonus::LetterBy2 ? 2 : 1);
+}
+
+int BonusMatrix::getWordMultiplier(const Letters& word) const
+{
+    int multiplier = 1;
+    for (const LetterVO& tile : word) {
+        const Bonus bonus = getBonusAt(tile.xIndex, tile.yIndex);
+        multiplier *= bonus == Bonus::WordBy3 ? 3 : bonus == Bonus::WordBy2 ? 2 : 1;
+    }
+    return multiplier;
 }

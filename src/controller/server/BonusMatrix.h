@@ -18,5 +18,8 @@ public:
     void clearBonusses(const Letters& word);
 
 private:
+    int getLetterPoints(const LetterVO& tile) const;
+    int getWordMultiplier(const Letters& word) const;
+
     Grid<Bonus> m_bonuses{};
 };

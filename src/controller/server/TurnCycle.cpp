@@ -85,7 +85,7 @@ void TurnCycle::deal()
         if (!m_game.options.isPassToPlayer || player.id == m_game.currentPlayerID())
             m_audience.sendTo(player, INCOMING_DEAL_INIT_LETTERS, Messages::deal(player));
     }
-    m_audience.sendToParticipants(INCOMING_UPDATE_BAG_TILES, Messages::bagTiles(m_game));
+    sendUpdateBagTilesCommand();
     scheduleFirstTurn();
 }
 
@@ -111,8 +111,8 @@ void TurnCycle::openTurn(bool isFirst)
     m_audience.sendToParticipants(INCOMING_CURRENT_PLAYER_TURN, turn);
     m_audience.sendTo(player, INCOMING_PLAY, {});
     if (!isFirst) {
-        m_audience.sendToParticipants(INCOMING_UPDATE_BAG_TILES, Messages::bagTiles(m_game));
-        m_audience.sendToParticipants(INCOMING_UPDATE_POINTS, Messages::playersPoints(m_game));
+        sendUpdateBagTilesCommand();
+        sendUpdatePlayersPoints(0);
     }
     sendStatusCommand("playerTurn");
 }
@@ -197,7 +197,7 @@ void TurnCycle::handleWords(ServerPlayer& player, const Move& move)
     for (const LetterVO& tile : drawn)
         m_audience.sendTo(player, INCOMING_LETTER_RESPONSE, Messages::drawnLetter(tile));
     if (m_game.options.autoWithdraw())
-        m_audience.sendToParticipants(INCOMING_UPDATE_BAG_TILES, Messages::bagTiles(m_game));
+        sendUpdateBagTilesCommand();
 }
 
 /// Also uses up the bonus squares, but only after they have counted in every word.
@@ -233,10 +233,7 @@ void TurnCycle::finishGame(const ServerPlayer* surrenderWinner)
 {
     m_timer.stop();
     m_game.phase = Phase::Over;
-    for (ServerPlayer& player : m_game.players) {
-        for (const LetterVO& tile : std::as_const(player.currentLetters))
-            player.points -= tile.points;
-    }
+    decreasePlayersPoints();
     // A tie goes to the earlier seat.
     const int winnerID =
         surrenderWinner ? surrenderWinner->id
@@ -248,14 +245,21 @@ void TurnCycle::finishGame(const ServerPlayer* surrenderWinner)
                                   {{"status", "gameOver"}, {"timeout", GAME_OVER_DELAY}});
     m_audience.sendToParticipants(
         INCOMING_UPDATE_STATUS, {{"status", "decreasingPoints"}, {"timeout", 2 * GAME_OVER_DELAY}});
-    m_audience.sendToParticipants(INCOMING_UPDATE_POINTS,
-                                  Messages::playersPoints(m_game, penaltyShown + 10));
+    sendUpdatePlayersPoints(penaltyShown + 10);
     m_audience.sendToParticipants(INCOMING_GAME_OVER,
                                   {{"surrendWinnerID", surrenderWinner ? winnerID : 0},
                                    {"winnerID", winnerID},
                                    {"playTimeSecs", static_cast<qint64>((playTime + 500ms) / 1s)},
                                    {"timeout", penaltyShown + 20}});
     m_audience.gameFinished(winnerID, surrenderWinner != nullptr);
+}
+
+void TurnCycle::decreasePlayersPoints()
+{
+    for (ServerPlayer& player : m_game.players) {
+        for (const LetterVO& tile : std::as_const(player.currentLetters))
+            player.points -= tile.points;
+    }
 }
 
 void TurnCycle::sendPositionTo(const ServerPlayer& player)
@@ -288,6 +292,16 @@ void TurnCycle::sendPositionTo(const ServerPlayer& player)
 void TurnCycle::sendStatusCommand(const char* status)
 {
     m_audience.sendToParticipants(INCOMING_UPDATE_STATUS, {{"status", status}});
+}
+
+void TurnCycle::sendUpdateBagTilesCommand()
+{
+    m_audience.sendToParticipants(INCOMING_UPDATE_BAG_TILES, Messages::bagTiles(m_game));
+}
+
+void TurnCycle::sendUpdatePlayersPoints(int delay)
+{
+    m_audience.sendToParticipants(INCOMING_UPDATE_POINTS, Messages::playersPoints(m_game, delay));
 }
 
 void TurnCycle::after(Milliseconds delay, std::function<void()> step)

@@ -35,8 +35,11 @@ private:
     int score(const Move& move);
     void proceedForward();
     void finishGame(const ServerPlayer* surrenderWinner = nullptr);
+    void decreasePlayersPoints();
 
     void sendStatusCommand(const char* status);
+    void sendUpdateBagTilesCommand();
+    void sendUpdatePlayersPoints(int delay);
     void after(Milliseconds delay, std::function<void()> step);
     void onceWordsAreLoaded(Milliseconds delay, const std::function<void()>& step);
 
