@@ -1,9 +1,9 @@
 #include "services/web/AccountCalls.h"
 
+#include "client/core/utils/AccountRules.h"
 #include "services/store/Accounts.h"
 #include "services/store/Secrets.h"
 #include "services/store/SignIns.h"
-#include "services/web/Validation.h"
 
 namespace {
 
@@ -15,6 +15,17 @@ enum Change { NOT_CHANGED = 0, CHANGED = 1 };
 
 constexpr qsizetype LONGEST_NAME = 100;
 constexpr qsizetype LONGEST_SOCIAL_ID = 255;
+/// It still has to fit into a sign-in's address.
+constexpr qsizetype LONGEST_PASSWORD = 1000;
+
+constexpr QLatin1StringView GUEST_PREFIX{"Guest"};
+
+/// Whether a player may choose it.
+bool isValidNickname(const QString& nickname)
+{
+    return AccountRules::isUsername(nickname)
+           && !nickname.startsWith(GUEST_PREFIX, Qt::CaseInsensitive);
+}
 
 std::optional<Registration> conflictOf(Sql& sql, const QString& nickname, const QString& email)
 {
@@ -39,7 +50,7 @@ Account createSocialAccount(Sql& sql, const QString& socialId, const HttpRequest
     Accounts accounts(sql);
     // Nothing proves the address, so it never leads into an account that has it already.
     const QString email = request.field("email");
-    const bool isUsable = isValidEmail(email) && !accounts.withEmail(email);
+    const bool isUsable = AccountRules::isEmailAddress(email) && !accounts.withEmail(email);
     const AccountId id =
         accounts.create(request.field("username"), isUsable ? email : "", socialId);
     return accounts.withId(id).value();
@@ -88,13 +99,13 @@ HttpResponse AccountCalls::registerPlayer(const HttpRequest& request)
     const QString nickname = request.field("username");
     const QString password = request.field("password");
     const QString email = request.field("email");
-    if (password != request.field("password2") || password.size() < SHORTEST_PASSWORD
-        || password.size() > LONGEST_FIRST_PASSWORD)
+    if (password != request.field("password2") || password.size() < AccountRules::MIN_PASSWORD
+        || password.size() > AccountRules::MAX_FIRST_PASSWORD)
         return HttpResponse::number(BAD_PASSWORD);
     if (!isValidNickname(nickname))
         return HttpResponse::number(BAD_NAME);
     // No code makes the client show this, but it does show a failed request.
-    if (!isValidEmail(email))
+    if (!AccountRules::isEmailAddress(email))
         throw Refusal(HttpStatus::BadRequest);
 
     auto turn = m_newAccounts.take(request.origin);
@@ -165,7 +176,7 @@ HttpResponse AccountCalls::signInSocially(const QString& provider, const HttpReq
 HttpResponse AccountCalls::changePassword(const HttpRequest& request)
 {
     const QString chosen = request.field("newPassword");
-    if (chosen.size() < SHORTEST_PASSWORD || chosen.size() > LONGEST_PASSWORD)
+    if (chosen.size() < AccountRules::MIN_PASSWORD || chosen.size() > LONGEST_PASSWORD)
         return HttpResponse::number(NOT_CHANGED);
     const auto old = m_gatekeeper.check(request, request.field("nickname"));
     if (!old)

@@ -7,15 +7,6 @@
 #include "platform/Random.h"
 
 #include <QJsonDocument>
-#include <QRegularExpression>
-
-bool AccountUtils::isEmailAddress(const QString& text)
-{
-    // As strict as the web API, which has no reply code for a bad address.
-    static const QRegularExpression address(QRegularExpression::anchoredPattern(
-        R"((?![-/])[\p{L}\p{N}.#$%&'*+/=?^_{}~-]+@[\p{L}\p{N}-]+(\.[\p{L}\p{N}-]+)+)"));
-    return address.match(text).hasMatch();
-}
 
 QJsonObject AccountUtils::parseReply(const WebReply& reply, const char* request)
 {

@@ -7,12 +7,6 @@
 /// What the account screens share.
 namespace AccountUtils {
 
-// In UTF-16 code units.
-inline constexpr int MIN_USERNAME = 4;
-inline constexpr int MIN_PASSWORD = 5;
-
-bool isEmailAddress(const QString& text);
-
 /// JSON that is no object reads as an empty one. Throws for what is no JSON; the error names
 /// `request`, and never quotes the reply.
 QJsonObject parseReply(const WebReply& reply, const char* request);

@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "client/core/model/Texts.h"
+#include "client/core/utils/AccountRules.h"
 #include "client/core/utils/Json.h"
 #include "client/core/utils/UtilsAPI.h"
 #include "platform/Settings.h"
@@ -48,8 +49,8 @@ void takeAccount(ModelLocator& model, const QJsonObject& account)
 
 void LoginLobbyView::onLogin()
 {
-    setInvalidPassword(password().size() < AccountUtils::MIN_PASSWORD);
-    setInvalidUsername(username().size() < AccountUtils::MIN_USERNAME);
+    setInvalidPassword(password().size() < AccountRules::MIN_PASSWORD);
+    setInvalidUsername(username().size() < AccountRules::MIN_USERNAME);
     if (invalidPassword() || invalidUsername())
         return;
     m_hasChosen = true;

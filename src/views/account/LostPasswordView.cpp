@@ -1,8 +1,9 @@
 #include "views/account/LostPasswordView.h"
 
 #include "Config.h"
+#include "client/core/utils/AccountRules.h"
 #include "client/core/utils/Json.h"
-#include "views/account/AccountUtils.h"
+#include "platform/Web.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void LostPasswordView::onSend()
 {
     if (!canSend())
         return;
-    setInvalidEmail(!AccountUtils::isEmailAddress(email()));
+    setInvalidEmail(!AccountRules::isEmailAddress(email()));
     if (invalidEmail())
         return;
 

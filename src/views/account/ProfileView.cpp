@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "client/core/model/Texts.h"
+#include "client/core/utils/AccountRules.h"
 #include "platform/PictureSources.h"
 #include "views/account/AccountUtils.h"
 #include "views/account/RememberedSignIn.h"
@@ -97,7 +98,7 @@ void ProfileView::onPasswordSave()
     const SelfPlayerInfo& self = model().selfPlayerInfo;
     setWrongOldPassword(oldPassword() != self.password);
     setInvalidPassword(password() != password2());
-    setShortLongPassword(password().size() < AccountUtils::MIN_PASSWORD);
+    setShortLongPassword(password().size() < AccountRules::MIN_PASSWORD);
     if (wrongOldPassword() || invalidPassword() || shortLongPassword())
         return;
 

@@ -1,17 +1,14 @@
 #include "views/account/RegisterLobbyView.h"
 
 #include "Config.h"
+#include "client/core/utils/AccountRules.h"
 #include "client/core/utils/Json.h"
 #include "platform/Device.h"
 #include "platform/MessageBoxes.h"
-#include "views/account/AccountUtils.h"
+#include "platform/Web.h"
 #include "views/account/RememberedSignIn.h"
 
-#include <QRegularExpression>
-
 namespace {
-
-constexpr int MAX_PASSWORD = 16;
 
 enum ReplyCode {
     BadPassword = 1,
@@ -21,12 +18,6 @@ enum ReplyCode {
     Banned = 6,
     Registered = 9,
 };
-
-bool isUsername(const QString& text)
-{
-    static const QRegularExpression name(QRegularExpression::anchoredPattern("[a-zA-Z0-9_]{4,16}"));
-    return name.match(text).hasMatch();
-}
 
 } // namespace
 
@@ -66,12 +57,12 @@ bool RegisterLobbyView::onBackPressed()
 
 bool RegisterLobbyView::checkForm()
 {
-    setInvalidEmail(!AccountUtils::isEmailAddress(email()));
+    setInvalidEmail(!AccountRules::isEmailAddress(email()));
     setInvalidPassword(password() != password2());
-    setShortLongPassword(password().size() < AccountUtils::MIN_PASSWORD
-                         || password().size() > MAX_PASSWORD);
-    setInvalidUsername(username().size() < AccountUtils::MIN_USERNAME);
-    setInvalidUsernameText(!isUsername(username()));
+    setShortLongPassword(password().size() < AccountRules::MIN_PASSWORD
+                         || password().size() > AccountRules::MAX_FIRST_PASSWORD);
+    setInvalidUsername(username().size() < AccountRules::MIN_USERNAME);
+    setInvalidUsernameText(!AccountRules::isUsername(username()));
     setInvalidTerms(!terms());
     setInvalidConsent(!consent());
     return !(invalidEmail() || invalidPassword() || shortLongPassword() || invalidUsername()
