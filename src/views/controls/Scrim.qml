@@ -12,6 +12,12 @@ Rectangle {
 
     NumberAnimation on opacity { from: 0; to: 1; duration: 140 }
 
+    // A MouseArea takes one finger, and lets any other through.
+    MultiPointTouchArea {
+        anchors.fill: parent
+        mouseEnabled: false
+    }
+
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons

@@ -15,9 +15,8 @@ TitledPage {
     Component.onCompleted: words.forceActiveFocus()
 
     // Keeps touches from the table below.
-    MouseArea {
+    Scrim {
         parent: root
-        anchors.fill: parent
         z: -1
     }
 
