@@ -5,6 +5,8 @@
 namespace {
 
 constexpr int CLOSEST_LEVEL = 3;
+/// Of the area's height. On a tall screen the point would otherwise come to rest out of sight.
+constexpr double MAX_DROP = 0.35;
 
 } // namespace
 
@@ -16,8 +18,8 @@ bool BoardZoom::zoomIn(QPointF point)
 
     // The point comes to rest below the middle, close to the rack.
     const QRectF area = m_geometry.boardGroup();
-    translateBoard(QPointF(area.width() / 2, area.height() / 2 + area.top())
-                   - point * currentScale());
+    const double drop = std::min(area.top(), MAX_DROP * area.height());
+    translateBoard(QPointF(area.width() / 2, area.height() / 2 + drop) - point * currentScale());
     return changes;
 }
 

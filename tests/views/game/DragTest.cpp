@@ -132,6 +132,17 @@ TEST_P(Dragging, DoubleTapZoomsAndTheBoardPansWithinItsEdges)
     EXPECT_EQ(squarePoint({7, 7}), middle);
 }
 
+using TallPhone = TableTest;
+
+TEST_F(TallPhone, KeepsADroppedTileInSightWhenTheBoardZoomsIn)
+{
+    const TinyWordList words("cat");
+    device.size = {720, 1600};
+    resume({});
+    drag(rackPoint("S"), squarePoint({7, 7}));
+    EXPECT_LE(squarePoint({7, 7}, {1, 1}).y(), pointOf(item("boardGroup"), {1, 1}).y());
+}
+
 class Fingers : public TableTest {
 protected:
     void SetUp() override { resume({}); }
@@ -179,6 +190,25 @@ TEST_F(Fingers, ASecondOneOrACancelNeverStrandsATile)
     EXPECT_EQ(rack(), ".ATSOX?");
     EXPECT_FALSE(shows("draggedTile"));
     EXPECT_EQ(item("boardTile").opacity(), 1);
+}
+
+TEST_F(Fingers, ASecondOneDoesNotReachThroughWhatCoversTheTable)
+{
+    const auto reachThrough = [this](const char* cover) {
+        for (const QPoint point : {slotPoint(0), pointOf(item("passButton"), {0.5, 0.95})}) {
+            touchDown({5, 5}, 2);
+            touchDown(point, 1);
+            EXPECT_FALSE(shows("draggedTile") || item("passButton").property("down").toBool())
+                << cover;
+            cancelTouches();
+        }
+    };
+    chooseFromMenu("historyButton");
+    reachThrough("a panel");
+    tap("closeBtn");
+
+    chooseFromMenu("bugButton");
+    reachThrough("the bug report");
 }
 
 } // namespace
