@@ -226,6 +226,8 @@ void CommandHandler::timeoutCmd(const QJsonObject&)
 void CommandHandler::submitWordResponse(const SubmitWordResponse& response)
 {
     const bool accepted = response.errorCode == 0;
+    if (accepted)
+        view->tiles.commit(response.successWords);
     if (accepted || response.errorCode == ERRCODE_SUBMIT_FAILED_INVALID_WORD)
         view->tiles.board.glowWords(response.successWords, response.errorWords);
     for (const auto& [code, text] : REFUSALS) {
@@ -235,7 +237,7 @@ void CommandHandler::submitWordResponse(const SubmitWordResponse& response)
     if (PlayerVO* self = view->seats.getPlayerByID(Match::selfID()); self && accepted)
         self->setTimeSecs(0);
 
-    view->tiles.endSubmit(accepted);
+    view->tiles.stopWaiting();
     view->moves.enableButtons(!accepted);
 }
 

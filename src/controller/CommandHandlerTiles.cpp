@@ -86,25 +86,15 @@ void CommandHandler::newWordConstructed(const NewWordConstructed& move)
         author->setTimeSecs(0);
 
     const QPointF origin = cardCentre(*view, move.playerID);
-    view->timers.after(wasZoomedIn ? ZOOM_OUT_WAIT : 0ms, [this, origin, word = move.word] {
-        Tiles& tiles = view->tiles;
-        for (const LetterVO& letter : word) {
-            Letter* there = tiles.board.getLetterAt(Board::squareOf(letter));
-            if (there && !there->fixed())
-                tiles.resetLetter(*there);
-            tiles.board.putCommitted(letter, FLIGHT, origin);
-        }
-    });
+    view->tiles.expectWord(move.word);
+    view->timers.after(wasZoomedIn ? ZOOM_OUT_WAIT : 0ms,
+                       [this, origin] { view->tiles.layExpected(FLIGHT, origin); });
 }
 
 void CommandHandler::updateBoardNow(const UpdateBoard& update)
 {
-    Board& board = view->tiles.board;
-    for (const LetterVO& letter : update.fixedTiles) {
-        const Letter* there = board.getLetterAt(Board::squareOf(letter));
-        if (there && there->fixed() && there->isJoker())
-            board.putCommitted(letter);
-    }
+    for (const LetterVO& letter : update.fixedTiles)
+        view->tiles.updateJoker(letter);
 }
 
 void CommandHandler::boardResetResponseNow(const BoardResetResponse& reset)

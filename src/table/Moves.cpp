@@ -89,7 +89,7 @@ void Moves::enableButtons(bool enabled)
 void Moves::abandon()
 {
     setShowJokerSelector(false);
-    m_tiles.endSubmit(false);
+    m_tiles.stopWaiting();
 }
 
 void Moves::sendSubmitRequest()

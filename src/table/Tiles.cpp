@@ -27,11 +27,37 @@ void Tiles::setPlrLetters(const Letters& letters, bool swapped, Milliseconds sli
 
 void Tiles::setBoardLetters(const Letters& letters)
 {
+    m_expected.clear();
     m_replacements.clear();
-    m_submitted.reset();
     board.clear();
     for (const LetterVO& letter : letters)
         board.putCommitted(letter);
+}
+
+void Tiles::layExpected(Milliseconds flight, QPointF origin)
+{
+    for (const LetterVO& letter : std::exchange(m_expected, {})) {
+        Letter* there = board.getLetterAt(Board::squareOf(letter));
+        if (there && !there->fixed())
+            resetLetter(*there);
+        board.putCommitted(letter, flight, origin);
+    }
+}
+
+void Tiles::updateJoker(const LetterVO& letter)
+{
+    const QPoint square = Board::squareOf(letter);
+    const Letter* there = board.getLetterAt(square);
+    if (there && there->fixed() && there->isJoker())
+        board.putCommitted(letter);
+
+    // The joker may not have landed yet, or be off the board until an answer comes.
+    const auto update = [&](LetterVO& tile) {
+        if (tile.isJoker() && Board::squareOf(tile) == square)
+            tile = letter;
+    };
+    std::ranges::for_each(m_expected, update);
+    std::ranges::for_each(m_replacements, update, &Replacement::joker);
 }
 
 void Tiles::swap(RepoLetter& letter)
@@ -77,21 +103,34 @@ void Tiles::endJokerReplacement(bool accepted)
 void Tiles::submit()
 {
     SubmitWordRequest request;
-    m_submitted.emplace();
-    for (Letter* letter : board.getPlacedLetters()) {
+    for (const Letter* letter : board.getPlacedLetters())
         request.addLetter(letter->toLetterVO());
-        m_submitted->append(letter);
-    }
+    m_waitingResponse = true;
     m_owner.sendGame(TavlenCommands::OUTGOING_SUBMIT_WORD_REQUEST, request.toJson());
 }
 
-void Tiles::endSubmit(bool accepted)
+void Tiles::commit(const Letters& words)
 {
-    const auto submitted = std::exchange(m_submitted, std::nullopt);
-    if (!accepted || !submitted)
-        return;
-    for (Letter* letter : *submitted) {
-        if (letter)
-            letter->setFixed(true);
+    for (const LetterVO& letter : words) {
+        Letter* there = board.getLetterAt(Board::squareOf(letter));
+        // The words also list the tiles of earlier moves that they run through.
+        if ((there && there->fixed()) || m_expected.contains(letter))
+            continue;
+        if (there && there->character() == letter.character && there->points() == letter.points) {
+            there->setFixed(true);
+        } else {
+            resetPlacedLetters();
+            takeFromRack(letter);
+            board.putCommitted(letter);
+        }
+    }
+}
+
+void Tiles::takeFromRack(const LetterVO& letter)
+{
+    for (RepoLetter* held : rack.getRepository()) {
+        if (held->isJoker() == letter.isJoker()
+            && (letter.isJoker() || held->character() == letter.character))
+            return rack.remove(held);
     }
 }

@@ -3,14 +3,12 @@
 #include "table/Board.h"
 #include "table/Rack.h"
 
-#include <QPointer>
-
 #include <deque>
 
 class TableOwner;
 
-/// Board and rack, and the ways in which tiles pass between them and the host. Whatever is asked
-/// of the host is remembered until its answer, so that no tile is ever lost or doubled.
+/// Board and rack, and the ways in which tiles pass between them and the host. Online an answer
+/// may come turns late, and the host's word then holds, so that no tile is lost or doubled.
 class Tiles {
 public:
     explicit Tiles(TableOwner& owner)
@@ -27,6 +25,13 @@ public:
     /// A new board. What was asked about the old one is forgotten.
     void setBoardLetters(const Letters& letters);
 
+    /// Another player's word, which the host has laid and the screen is about to.
+    void expectWord(const Letters& word) { m_expected += word; }
+    /// Flies those tiles in from `origin`. Placed tiles in their way go back to the rack.
+    void layExpected(Milliseconds flight, QPointF origin);
+    /// Another player has put `letter` in the place of a joker.
+    void updateJoker(const LetterVO& letter);
+
     /// The answer brings a tile back, the same one if the swap is refused.
     void swap(RepoLetter& letter);
 
@@ -37,9 +42,12 @@ public:
 
     /// Sends the placed tiles as a word; none are a pass.
     void submit();
-    bool waitingResponse() const { return m_submitted.has_value(); }
-    /// Tiles laid while the answer was on its way were not part of the word, and stay placed.
-    void endSubmit(bool accepted);
+    bool waitingResponse() const { return m_waitingResponse; }
+    void stopWaiting() { m_waitingResponse = false; }
+    /// Commits the words that the host accepted, wherever their tiles lie by now: a move that was
+    /// given up at a time-out can still reach the host in the player's next turn. Tiles laid
+    /// while the answer was on its way stay placed.
+    void commit(const Letters& words);
 
     Board board;
     Rack rack;
@@ -51,7 +59,10 @@ private:
         bool swapped = false;
     };
 
+    void takeFromRack(const LetterVO& letter);
+
     TableOwner& m_owner;
+    Letters m_expected;
     std::deque<Replacement> m_replacements;
-    std::optional<QList<QPointer<Letter>>> m_submitted;
+    bool m_waitingResponse = false;
 };

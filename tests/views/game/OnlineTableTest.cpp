@@ -156,7 +156,7 @@ TEST_F(OnlineTable, OnlyTheTilesThatWereSentAreCommitted)
     tap("passButton");
     tap("repoButton");
     lay(across(6, 5, "X"));
-    say("submit_word_response");
+    say("submit_word_response", {{"successWords", Payloads::boardLetters(down(7, 7, "AT"))}});
     EXPECT_EQ(board(), "X@6,5* A@7,7 T@7,8");
 }
 
@@ -170,6 +170,39 @@ TEST_F(OnlineTable, AWordThatCameTooLateBlocksNothing)
     lay(across(7, 7, "A"));
     drag(squarePoint({7, 7}), squarePoint({7, 5}));
     EXPECT_EQ(board(), "A@7,5*");
+}
+
+TEST_F(OnlineTable, AWordHeldUpUntilTheNextOwnTurnIsLaidAsTheServerTookIt)
+{
+    say("board_reset_response", {{"boardLetters", Payloads::boardLetters(across(6, 7, "C"))}});
+    say("letters_list_response", {{"letters", Payloads::handLetters(tilesOf("S"))}});
+    lay(across(7, 7, "ATs"));
+    tap("enterButton");
+    tap("joker_S");
+    say("timeout");
+    say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
+    lay(across(7, 7, "X") + across(8, 5, "T"));
+
+    say("submit_word_response", {{"successWords", Payloads::boardLetters(across(6, 7, "CATs"))}});
+    EXPECT_EQ(board(), "C@6,7 A@7,7 T@8,7 s@9,7");
+    EXPECT_TRUE(std::ranges::is_permutation(rack().remove('.'), QString("CSOX")));
+}
+
+TEST_F(OnlineTable, AnotherPlayersReplacementHoldsWhateverItOvertakes)
+{
+    const auto replaced = [this](const Letters& tiles) {
+        say("update_joker", {{"fixedTiles", Payloads::boardLetters(tiles)}});
+    };
+    say("board_reset_response", {{"boardLetters", Payloads::boardLetters(across(7, 7, "a"))}});
+    drag(rackPoint("A"), squarePoint({7, 7}));
+    replaced(across(7, 7, "A"));
+    say("replace_joker_response", "{'errorCode':35}");
+    EXPECT_EQ(board() + rack(), "A@7,7CATSOX?");
+
+    say("new_word", {{"playerID", 12}, {"word", Payloads::boardLetters(across(8, 7, "t"))}});
+    replaced(across(8, 7, "T"));
+    advance(600ms);
+    EXPECT_EQ(board(), "A@7,7 T@8,7");
 }
 
 TEST_F(OnlineTable, AnotherPlayersWordFliesInOnceTheBoardHasZoomedOut)
