@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include "platform/desktop/SessionBus.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -40,8 +42,7 @@ QSize DesktopDevice::layoutSize() const
 
 void DesktopDevice::keepAwake()
 {
-    // Without an address, asking for the session bus would launch one.
-    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+    if (!hasSessionBus())
         return;
 
     // The screen saver stays off until this process leaves the bus.

@@ -2,6 +2,7 @@
 
 #include "platform/Timer.h"
 #include "platform/UncaughtErrors.h"
+#include "platform/desktop/SessionBus.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -10,18 +11,23 @@ namespace {
 constexpr auto SERVICE = "Quillory";
 constexpr auto KEY = "password";
 
-/// Waits for one job's secret, but not for good. It is the child of whoever asked.
+/// Waits for a secret, but not for good. It is the child of whoever asked.
 class PendingRead : public QObject {
 public:
-    PendingRead(QKeychain::ReadPasswordJob* job, QObject* owner, SecretStore::Reader done)
+    PendingRead(QObject* owner, SecretStore::Reader done, Milliseconds limit)
         : QObject(owner)
         , m_done(std::move(done))
+    {
+        m_deadline.start(limit, [this] { end(std::nullopt); });
+    }
+
+    void await(QKeychain::ReadPasswordJob* job)
     {
         m_finished = connect(job, &QKeychain::Job::finished, this, [this, job] {
             const bool found = job->error() == QKeychain::NoError;
             end(found ? std::optional(job->textData()) : std::nullopt);
         });
-        m_deadline.start(KeychainSecretStore::TIME_LIMIT, [this] { end(std::nullopt); });
+        job->start();
     }
 
 private:
@@ -53,13 +59,15 @@ Job* newJob()
 
 void KeychainSecretStore::read(QObject* owner, Reader done)
 {
-    auto* job = newJob<QKeychain::ReadPasswordJob>();
-    new PendingRead(job, owner, std::move(done));
-    job->start();
+    auto* pending = new PendingRead(owner, std::move(done), hasSessionBus() ? TIME_LIMIT : 0ms);
+    if (hasSessionBus())
+        pending->await(newJob<QKeychain::ReadPasswordJob>());
 }
 
 void KeychainSecretStore::write(const QString& secret)
 {
+    if (!hasSessionBus())
+        return;
     auto* job = newJob<QKeychain::WritePasswordJob>();
     job->setTextData(secret);
     job->start();
