@@ -55,6 +55,8 @@ Page {
     }
 
     Label {
+        id: status
+
         objectName: "status"
         anchors {
             top: playerHolder.bottom; bottom: boardGroup.top
@@ -143,7 +145,7 @@ Page {
         gestures: root.table.gestures
     }
 
-    // Neighbours' balloons stand one below the other when the cards are narrow.
+    // Balloons make way for the status line, and for each other when the cards are narrow.
     Repeater {
         model: root.table.seats.playerHolder
 
@@ -154,10 +156,13 @@ Page {
 
             objectName: "baloon" + item.player.order
             x: Math.max(root.edge, Math.min(cardCentre - width / 2, root.width - root.edge - width))
-            y: playerHolder.y + playerHolder.height + (playerHolder.count > 2 && index % 2 === 1 ? height : 0)
+            y: (status.text !== "" || endButton.visible ? boardGroup.y - root.edge : status.y)
+               + (playerHolder.count > 2 && index % 2 === 1 ? height : 0)
             width: (playerHolder.width - root.edge) / 2
             tailX: cardCentre - x
             speech: item.baloon
+
+            Behavior on y { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
         }
     }
 

@@ -111,6 +111,7 @@ TEST_P(TableLooks, Online)
     say("chat room msg", {{"sender", 7}, {"message", "Good luck!"}});
     say("chat room msg", {{"sender", 12}, {"message", QString("a long story ").repeated(15)}});
     say("wrong_spell", {{"correct", "harbour"}});
+    say("status", {{"status", "startGame"}});
     advance(300ms);
     inspect("table-balloons");
     advance(6s);
