@@ -5,6 +5,8 @@
 #include <QHttpMultiPart>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QSslConfiguration>
 
@@ -64,11 +66,21 @@ private:
     void finish()
     {
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (m_reply->error() == QNetworkReply::NoError && status / 100 == 2)
+        if (m_reply->error() == QNetworkReply::NoError && status / 100 == 2) {
+            if (m_complete.owner)
+                keepCookies();
             return end(WebReply{m_body});
+        }
         // The error's name, not its text: that quotes the address, which may hold a password.
         end(WebFailure{status, QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(
                                    m_reply->error())});
+    }
+
+    void keepCookies()
+    {
+        const QVariant cookies = m_reply->header(QNetworkRequest::SetCookieHeader);
+        m_reply->manager()->cookieJar()->setCookiesFromUrl(cookies.value<QList<QNetworkCookie>>(),
+                                                           m_reply->url());
     }
 
     void end(const Outcome& outcome)
@@ -125,6 +137,7 @@ QNetworkReply* NetworkWeb::open(const WebRequest& request)
         url.setQuery(QString::fromLatin1(encodeForm(request.fields)));
 
     QNetworkRequest http(url);
+    http.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     alsoTrust(http, m_trustedCertificate);
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();

@@ -8,8 +8,10 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-/// Web requests over the real network. Cookies are kept for the life of the object, and
-/// certificates are always verified.
+/// Web requests over the real network. Certificates are always verified.
+///
+/// Cookies are kept for the life of the object, but only those of a reply that is heard: a late
+/// answer to an abandoned sign-in must not replace the session of the player who is signed in.
 class NetworkWeb : public Web {
 public:
     static constexpr Milliseconds TIME_LIMIT = 20s;

@@ -2,7 +2,6 @@
 
 #include "platform/UncaughtErrors.h"
 
-#include <QPointer>
 #include <QUrl>
 
 void Web::send(const WebRequest& request, QObject* owner, ReplyHandler onReply,
@@ -10,8 +9,8 @@ void Web::send(const WebRequest& request, QObject* owner, ReplyHandler onReply,
 {
     const int weight = request.showsBusy ? 1 : 0;
     addRunning(weight);
-    transfer(request, [this, weight, owner = QPointer(owner), onReply = std::move(onReply),
-                       onFailure = std::move(onFailure)](const Outcome& outcome) {
+    const auto end = [this, weight, owner = QPointer(owner), onReply = std::move(onReply),
+                      onFailure = std::move(onFailure)](const Outcome& outcome) {
         addRunning(-weight);
         if (!owner)
             return;
@@ -21,7 +20,8 @@ void Web::send(const WebRequest& request, QObject* owner, ReplyHandler onReply,
             if (const auto* failure = std::get_if<WebFailure>(&outcome); failure && onFailure)
                 onFailure(*failure);
         });
-    });
+    };
+    transfer(request, {owner, end});
 }
 
 QString Web::encode(const QString& text)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -65,7 +66,14 @@ Q_SIGNALS:
 
 protected:
     using Outcome = std::variant<WebReply, WebFailure>;
-    using Completion = std::function<void(const Outcome&)>;
+
+    struct Completion {
+        /// Null once nobody waits for the outcome.
+        QPointer<QObject> owner;
+        std::function<void(const Outcome&)> end;
+
+        void operator()(const Outcome& outcome) const { end(outcome); }
+    };
 
     /// Calls `complete` exactly once, and not before it has returned.
     virtual void transfer(const WebRequest& request, Completion complete) = 0;

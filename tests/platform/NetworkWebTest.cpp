@@ -97,6 +97,19 @@ TEST_F(RealWeb, FieldsArriveUnchangedAndCookiesAreKept)
     EXPECT_THAT(peer.requests[1], HasSubstr("Cookie: session=7"));
 }
 
+TEST_F(RealWeb, AReplyThatNobodyHearsDoesNotReplaceTheSession)
+{
+    fetch(trusting, {.url = peer.url()});
+    peer.response.replace("session=7", "session=8");
+    auto gone = std::make_unique<QObject>();
+    trusting.send({.url = peer.url(), .showsBusy = true}, gone.get());
+    gone.reset();
+    ASSERT_TRUE(eventually([this] { return trusting.running() == 0; }));
+
+    fetch(trusting, {.url = peer.url()});
+    EXPECT_THAT(peer.requests.at(2), HasSubstr("Cookie: session=7"));
+}
+
 TEST_F(RealWeb, UploadsAFile)
 {
     QTemporaryFile file;
