@@ -1,5 +1,6 @@
 #include "views/lobby/WaitingOpenView.h"
 
+#include "client/core/commands/BaseErrorCodes.h"
 #include "client/core/model/Texts.h"
 
 void WaitingOpenView::onUnjoin()
@@ -15,7 +16,16 @@ void WaitingOpenView::onShow(const QJsonObject& data)
         throw std::invalid_argument("roomID not passed to WaitinOpenView");
     m_justCreated = data["justCreated"].toBool();
     listen("tables", std::bind_front(&WaitingOpenView::onRefreshTables, this));
+    listen("join table response", std::bind_front(&WaitingOpenView::onJoinResponse, this));
     send("get tables");
+}
+
+void WaitingOpenView::onJoinResponse(const QJsonObject& response)
+{
+    // On a slow line the player may have tapped two tables, and then sits at the second.
+    if (Json::toInt(response["errorCode"]) == BaseErrorCodes::ERRCODE_NO_ERROR
+        && response["joined"] != "none")
+        openWaitingRoom({{"roomID", response["roomID"]}});
 }
 
 void WaitingOpenView::onRefreshTables(const QJsonObject& message)

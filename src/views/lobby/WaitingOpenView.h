@@ -21,6 +21,7 @@ public:
 
 private:
     void onShow(const QJsonObject& data) override;
+    void onJoinResponse(const QJsonObject& response);
     void onRefreshTables(const QJsonObject& message);
 
     QJsonValue m_roomID;

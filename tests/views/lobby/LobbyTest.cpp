@@ -216,6 +216,23 @@ TEST_F(Lobby, AStartingGameIsNotDisplacedByTheAnswerToTheJoin)
     EXPECT_EQ(audio.played.last(), "openGame");
 }
 
+TEST_F(Lobby, TheWaitingRoomFollowsASecondJoinThatWasUnderWay)
+{
+    enter();
+    showTables({table(3, "bob", 3), table(4, "carl", 3)});
+    tap(*items("joinBtn").first());
+    tap(*items("joinBtn").last());
+    server.take("join table");
+    server.take("join table");
+    receive("join table response", "{'errorCode':0, 'roomID':3, 'joined':'waiting'}");
+    receive("join table response", "{'errorCode':0, 'roomID':4, 'joined':'waiting'}");
+    receive("join table response", "{'errorCode':8, 'roomID':5}");
+    list({table(3, "bob", 3), table(4, "carl,anna", 3)});
+    EXPECT_EQ(textOf("tblName"), "carl - game");
+    tap("unjoinBtn");
+    EXPECT_EQ(server.take("join table").value("roomID"), 4);
+}
+
 TEST_F(Lobby, APasswordLeadsToTheWaitingRoomWhichOnlyItsButtonLeaves)
 {
     enter();
