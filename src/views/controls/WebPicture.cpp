@@ -17,10 +17,11 @@ QImage decode(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
+    // Before anything else is asked: telling the size already runs the format's parser.
+    if (reader.format() != "jpeg" && reader.format() != "png")
+        return {};
     const QSize size = reader.size();
-    const bool isPlainPicture = reader.format() == "jpeg" || reader.format() == "png";
-    if (!isPlainPicture || size.isEmpty()
-        || std::max(size.width(), size.height()) > LARGEST_SIDE_READ)
+    if (size.isEmpty() || std::max(size.width(), size.height()) > LARGEST_SIDE_READ)
         return {};
     const QSize kept = size.boundedTo({LARGEST_SIDE_KEPT, LARGEST_SIDE_KEPT});
     reader.setScaledSize(size.scaled(kept, Qt::KeepAspectRatio));
