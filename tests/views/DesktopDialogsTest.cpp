@@ -31,6 +31,18 @@ TEST_F(DesktopDialogs, TheFileDialogHandsTheKeyboardBack)
     expectEscapeToCloseItAndThenToGoBack();
 }
 
+TEST_F(DesktopDialogs, TheFileDialogGoesWithAScreenThatIsTakenAway)
+{
+    Installed<DesktopPhotoLibrary> library;
+    dialer.isBlackHole = true;
+    open(Screen::ProfileView);
+    tap("chooseBtn");
+    ASSERT_TRUE(eventually([this] { return showsDialog(); }));
+    open(Screen::LoggedLobbyView); // As when the connection drops.
+    press(Qt::Key_Escape);
+    EXPECT_EQ(screen(), "LoginLobbyView");
+}
+
 TEST_F(DesktopDialogs, TheMessageBoxHandsItBackAndMayOutliveTheWindow)
 {
     open(Screen::SoloView);

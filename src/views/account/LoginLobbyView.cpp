@@ -104,6 +104,9 @@ void LoginLobbyView::loginRemembered()
 
 void LoginLobbyView::onGuestResult(const WebReply& reply)
 {
+    // Another sign-in may have succeeded a moment ago, and the lobby is about to read its account.
+    if (model().currentViewClassName() == "LoggedLobbyView")
+        return;
     const QJsonObject guest = AccountUtils::parseReply(reply, "guest");
     if (!holdsAccount(guest))
         return alert("Cannot use the guest system anymore. Please register");

@@ -60,7 +60,8 @@ void ProfileView::onUploadNew()
 void ProfileView::onCaptureNew()
 {
     if (hasCamera())
-        Camera::current().capture(visit(), [this](const QByteArray& picture) { upload(picture); });
+        Camera::current().capture(visit(),
+                                  [this](const QByteArray& picture) { imageSelected(picture); });
 }
 
 void ProfileView::onSexToggled(bool isMale)
@@ -87,10 +88,7 @@ void ProfileView::onAboutSave()
         {"last_name", self.last_name},
     };
     Web::current().send({.url = Config::INFO_EDIT_URL, .fields = fields, .showsBusy = true},
-                        visit(), {}, [this](const WebFailure&) {
-                            onShow({});
-                            alertFailure();
-                        });
+                        visit(), {}, [this](const WebFailure&) { onSaveInfoFailed(); });
 }
 
 void ProfileView::onPasswordSave()
@@ -121,10 +119,8 @@ void ProfileView::onPasswordSave()
                 onChangePassResult(isChanged);
         },
         [this, isShown](const WebFailure&) {
-            if (!isShown)
-                return;
-            alertFailure();
-            setChangePassEnabled(true);
+            if (isShown)
+                onChangePassFailed();
         });
 }
 
@@ -160,10 +156,10 @@ void ProfileView::browse()
 {
     PhotoLibrary& library = PhotoLibrary::current();
     if (library.canBrowse())
-        library.browse(visit(), [this](const QByteArray& picture) { upload(picture); });
+        library.browse(visit(), [this](const QByteArray& picture) { imageSelected(picture); });
 }
 
-void ProfileView::upload(const QByteArray& picture)
+void ProfileView::imageSelected(const QByteArray& picture)
 {
     // The handlers hold the folder, so it also goes with an upload that outlasts the screen.
     const auto tempDir = std::make_shared<QTemporaryDir>();
@@ -193,6 +189,12 @@ void ProfileView::countUploads(int change)
     setIsUploading(m_uploads > 0);
 }
 
+void ProfileView::onSaveInfoFailed()
+{
+    onShow({});
+    alertFailure();
+}
+
 void ProfileView::onChangePassResult(bool isChanged)
 {
     setChangePassEnabled(true);
@@ -202,6 +204,12 @@ void ProfileView::onChangePassResult(bool isChanged)
     setOldPassword({});
     setPassword({});
     setPassword2({});
+}
+
+void ProfileView::onChangePassFailed()
+{
+    alertFailure();
+    setChangePassEnabled(true);
 }
 
 void ProfileView::alertFailure()

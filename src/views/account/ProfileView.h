@@ -41,10 +41,12 @@ private:
     void showAvatar(Milliseconds delay);
 
     void browse();
-    void upload(const QByteArray& picture);
+    void imageSelected(const QByteArray& picture);
     void countUploads(int change);
 
+    void onSaveInfoFailed();
     void onChangePassResult(bool isChanged);
+    void onChangePassFailed();
     void alertFailure();
 
     bool m_changedSex = false;

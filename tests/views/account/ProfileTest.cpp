@@ -178,7 +178,7 @@ TEST_F(Statistics, ShowsTheViewedPlayersRecordAndLeadsToTheOthers)
     EXPECT_EQ(screen(), "ProfileView");
 }
 
-TEST_F(Statistics, NoAnswerLeavesTheIndicatorTurning)
+TEST_F(Statistics, TheIndicatorStopsHoweverTheRequestEnds)
 {
     const struct {
         const char* reply;

@@ -162,6 +162,17 @@ TEST_F(SignIn, ThePlayerWinsOverASlowKeychain)
     EXPECT_EQ(sentTo(Config::LOGIN_URL).size(), 1);
 }
 
+TEST_F(SignIn, AGuestAccountThatComesJustTooLateIsNotMixedIn)
+{
+    rememberBoris();
+    open(Screen::LoginLobbyView);
+    tap("guestBtn");
+    web.reply(QByteArray(ANNA).replace('\'', '"'), Config::LOGIN_URL.path);
+    reply("{'nickname':'Guest5', 'password':'drawn'}", Config::GUEST_URL);
+    EXPECT_EQ(textOf("titleLabel") + self().password, "Annasecret");
+    EXPECT_EQ(sentTo(Config::LOGIN_URL).size(), 1);
+}
+
 TEST_F(SignIn, AGuestIsToldWhyThereIsNoAccount)
 {
     open(Screen::LoginLobbyView);
