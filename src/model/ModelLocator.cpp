@@ -67,5 +67,4 @@ void ModelLocator::setConnection(std::unique_ptr<IConnection> connection)
     m_connection = connection.release();
     if (m_connection)
         m_connection->setParent(this);
-    Q_EMIT connectionChanged();
 }

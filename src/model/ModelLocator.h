@@ -64,9 +64,6 @@ public:
     /// Loaded during a game, shown after it.
     std::shared_ptr<Interstitial> adView;
 
-Q_SIGNALS:
-    void connectionChanged();
-
 private:
     explicit ModelLocator(QObject* parent);
 
