@@ -34,7 +34,7 @@ struct HttpRequest {
     QString cookie;
     /// Who is asking, for counting limits by.
     QString origin;
-    /// "https://host:port" by which this server was reached; always a name of its certificate.
+    /// "https://host:port" of this server: a name of its certificate and the port it listens on.
     QString root;
 
     QString field(const QString& name) const { return fields.value(name); }

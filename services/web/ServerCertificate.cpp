@@ -43,8 +43,9 @@ QString ServerCertificate::rootFor(const QString& hostHeader, quint16 ownPort) c
         });
         if (plain != m_names.end())
             root.setHost(*plain);
-        root.setPort(ownPort);
     }
+    // The header's port is only what the client was told, and may lead anywhere.
+    root.setPort(ownPort);
     return root.toString(QUrl::FullyEncoded);
 }
 

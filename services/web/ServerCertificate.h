@@ -11,8 +11,9 @@ public:
     const QByteArray& pem() const { return m_pem; }
     const QByteArray& keyPem() const { return m_keyPem; }
 
-    /// The https root that a Host header stands for. Other players are sent there for the avatar,
-    /// so a host that the certificate does not name gives way to its first name and `ownPort`.
+    /// The https root that a Host header stands for, on `ownPort` whatever port the header names.
+    /// Other players are sent there for the avatar, so a host that the certificate does not name
+    /// gives way to its first name.
     QString rootFor(const QString& hostHeader, quint16 ownPort) const;
 
 private:

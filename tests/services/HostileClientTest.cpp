@@ -72,8 +72,9 @@ TEST_F(HostileClientTest, OtherPlayersAreOnlyEverSentToThisServer)
 {
     client->enter("anna");
     const std::pair<QByteArray, QString> hosts[] = {
-        {"LOCALHOST:8443", "https://localhost:8443"},
-        {"localhost", "https://localhost"},
+        {"LOCALHOST", root()},
+        {"localhost:1", root()},
+        {"localhost:8443", root()},
         {"evil.example", root()},
         {"localhost@evil.example", root()},
         {"localhost:1/a,b", root()},
