@@ -50,8 +50,8 @@ QList<Route> WebApi::routes()
          LARGEST_UPLOAD},
         {Get, AVATARS_URL.path, &m_quick, player(&PlayerCalls::avatar)},
         {GetOrPost, STATS_URL.path, &m_quick, player(&PlayerCalls::statistics)},
+        // Crash and bug reports alike.
         {Post, ERROR_URL.path, &m_quick, player(&PlayerCalls::report), LARGEST_REPORT},
-        {Post, REPORT_BUG_URL.path, &m_quick, player(&PlayerCalls::report), LARGEST_REPORT},
 
         {Get, WORD_DESCRIPTION_REQUEST.path + QString("/lang/"), &m_quick,
          bind_front(&WebApi::describeWord, this)},

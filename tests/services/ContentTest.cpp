@@ -143,6 +143,46 @@ TEST_F(ContentTest, EnglishWordsAreDescribedInAllTheirForms)
     EXPECT_EQ(describe("ru", "кот"), "");
 }
 
+TEST_F(ContentTest, CrashAndBugReportsAreKeptWithTheFieldsThatTheGameSends)
+{
+    const std::pair<WebAddress, FormFields> reports[] = {
+        {ERROR_URL,
+         {{"msg", "[1.0 | Acme | Linux]crash|main.qml\n TRACES:\n"},
+          {"image", ""},
+          {"username", "UserID:7"},
+          {"subject", "QY Exception"},
+          {"game", GAME_ID},
+          {"version", "1.0"},
+          {"os", OS}}},
+        {SUGGEST_URL,
+         {{"msg", "[Quillory Mobile 1.0 BUG][3]no tiles\n TRACES:\n"},
+          {"username", "anna"},
+          {"version", "1.0"},
+          {"os", OS},
+          {"gameID", GAME_ID},
+          {"game", GAME_ID},
+          {"email", "anna@example.org"},
+          {"subject", "no tiles"}}},
+    };
+    for (const auto& [address, fields] : reports)
+        EXPECT_EQ(client->post(address.path, fields).status, 200) << qPrintable(address.path);
+    EXPECT_EQ(client->post("/Help", {{"msg", "bug"}}).status, 404);
+
+    const QList<QSqlRecord> stored = store.database().transact(
+        [](Sql& sql) { return sql.rows("SELECT * FROM reports ORDER BY id"); });
+    ASSERT_EQ(stored.size(), 2);
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const auto sent = [&](const QString& name) {
+            const FormFields& fields = reports[i].second;
+            const auto field = std::ranges::find(fields, name, &FormFields::value_type::first);
+            return field == fields.end() ? QString() : field->second;
+        };
+        for (const QString name : {"username", "email", "subject", "version", "os"})
+            EXPECT_EQ(stored[i].value(name).toString(), sent(name)) << qPrintable(name);
+        EXPECT_EQ(stored[i].value("message").toString(), sent("msg"));
+    }
+}
+
 TEST_F(ContentTest, ReportsAreBoundedInSizeRateAndNumber)
 {
     const FormFields report{{"msg", "first" + QString(500'000, '<') + "last"},
@@ -156,8 +196,8 @@ TEST_F(ContentTest, ReportsAreBoundedInSizeRateAndNumber)
     EXPECT_EQ(stored.value("os").toString().size(), Reports::LONGEST_FIELD);
 
     for (int i = 1; i < PlayerCalls::REPORTS_PER_HOUR; ++i)
-        ASSERT_EQ(client->post(REPORT_BUG_URL.path, {{"msg", "bug"}}).status, 200);
-    EXPECT_EQ(client->post(REPORT_BUG_URL.path, {{"msg", "bug"}}).status, 429);
+        ASSERT_EQ(client->post(SUGGEST_URL.path, {{"msg", "bug"}}).status, 200);
+    EXPECT_EQ(client->post(SUGGEST_URL.path, {{"msg", "bug"}}).status, 429);
 
     store.database().transact([](Sql& sql) {
         for (int i = 0; i < Reports::MOST; ++i)

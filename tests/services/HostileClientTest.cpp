@@ -60,7 +60,7 @@ TEST_F(HostileClientTest, TricksAreRefused)
     EXPECT_EQ(ask("POST /Auth/guestmobilelogin", "Transfer-Encoding: chunked\r\n",
                   "8000\r\n" + QByteArray(0x8000, 'x') + "\r\n0\r\n\r\n"),
               "");
-    EXPECT_EQ(ask("POST /Help",
+    EXPECT_EQ(ask("POST /Help/gameerr",
                   "Content-Type: multipart/form-data; boundary=ab\r\nContent-Length: 12\r\n",
                   "--ab\r\n\r\n\xff--a")
                   .mid(9, 3),
