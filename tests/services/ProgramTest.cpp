@@ -4,10 +4,45 @@
 #include "support/Support.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 using ProgramTest = PlatformTest;
+
+namespace {
+
+/// Every file below the folder, by its relative path.
+QStringList filesBelow(const QString& folder)
+{
+    QStringList files;
+    for (QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         found.hasNext();)
+        files.append(QDir(folder).relativeFilePath(found.next()));
+    files.sort();
+    return files;
+}
+
+bool isPrivate(const QString& path)
+{
+    constexpr auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    return QFile::exists(path) && !(QFile::permissions(path) & others);
+}
+
+/// The password of the newest mail in a mailbox file.
+QString newestPassword(const QString& mailbox)
+{
+    QFile file(mailbox);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(mailbox);
+    QString newest;
+    for (const auto& found : QRegularExpression(R"(\n {4}(\w+)\n)").globalMatch(file.readAll()))
+        newest = found.captured(1);
+    return newest;
+}
+
+} // namespace
 
 TEST_F(ProgramTest, EverythingSurvivesAKillAndNoSecretIsWritten)
 {
@@ -76,4 +111,50 @@ TEST_F(ProgramTest, ExplainsWhyItCannotStart)
     EXPECT_FALSE(help.start());
     EXPECT_EQ(help.exitCode(), 0);
     EXPECT_TRUE(help.log().contains("--trust-social-ids"));
+}
+
+TEST_F(ProgramTest, TheMailerOfThisMachineKeepsEachPlayersMailInAFileOfTheirOwn)
+{
+    // The mailer keeps its mail in the project that it belongs to.
+    const QTemporaryDir project;
+    const QString mailer = project.filePath("tools/mailbox.py");
+    ASSERT_TRUE(QDir(project.path()).mkdir("tools") && QFile::copy(MAILER, mailer));
+    const QString mail = project.filePath(".services/mail");
+    ServicesProcess services({"--sendmail", mailer});
+    ASSERT_TRUE(services.start()) << qPrintable(services.log());
+
+    WebClient client(services.webRoot(), services.certificate());
+    const auto recover = [&](const QString& email) {
+        return client.post(Config::FORGOT_URL.path, {{"email", email}}).text();
+    };
+    const auto opens = [&](const QString& name, const QString& password) {
+        return client.signIn(name, password).json().contains("id");
+    };
+    ASSERT_EQ(client.enrol("anna", "secret", "Anna@example.org"), "9");
+    ASSERT_EQ(client.enrol("bert", "secret", "../../bert/x@example.org"), "9");
+    EXPECT_EQ(recover("nobody@example.org"), "1");
+    ASSERT_EQ(recover("anna@example.org"), "9");
+    ASSERT_EQ(recover("anna@example.org"), "9");
+    ASSERT_EQ(recover("../../bert/x@example.org"), "9");
+
+    EXPECT_EQ(filesBelow(project.path()),
+              QStringList({".services/mail/%2E.%2F..%2Fbert%2Fx@example.org",
+                           ".services/mail/anna@example.org", "tools/mailbox.py"}));
+    EXPECT_TRUE(isPrivate(mail));
+    const QString annasMailbox = mail + "/anna@example.org";
+    EXPECT_TRUE(isPrivate(annasMailbox));
+    QFile annasMail(annasMailbox);
+    ASSERT_TRUE(annasMail.open(QIODevice::ReadOnly));
+    const QByteArray mails = annasMail.readAll();
+    EXPECT_EQ(mails.count("\nFrom "), 1);
+    EXPECT_TRUE(mails.startsWith("From ") && mails.contains("\nTo: Anna@example.org\n"));
+    const QString annasPassword = newestPassword(annasMailbox);
+    EXPECT_TRUE(opens("anna", annasPassword));
+    EXPECT_FALSE(services.hasWritten(annasPassword.toUtf8()));
+
+    // One that cannot be delivered leaves the password of the earlier mail.
+    const QString bertsPassword = newestPassword(mail + "/%2E.%2F..%2Fbert%2Fx@example.org");
+    ASSERT_TRUE(QDir(mail).removeRecursively() && QFile(mail).open(QIODevice::WriteOnly));
+    EXPECT_EQ(recover("../../bert/x@example.org"), "HTTP 500");
+    EXPECT_TRUE(opens("bert", bertsPassword));
 }
