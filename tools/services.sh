@@ -59,8 +59,10 @@ launch_services() {
     : >"$services_log" || return 1
 
     # The parent-death signal stops them even when this shell is killed and runs no trap.
+    # Lost passwords are mailed into .services/mail/, one file for each address.
     setpriv --pdeathsig TERM build/bin/quillory-services --data "$services_folder/data" \
-        --cert "$services_certificate" --key "$services_key" </dev/null &>>"$services_log" 9>&- &
+        --cert "$services_certificate" --key "$services_key" --sendmail tools/mailbox.py \
+        </dev/null &>>"$services_log" 9>&- &
     services_pid=$!
 
     until grep -q '^ready' "$services_log"; do
