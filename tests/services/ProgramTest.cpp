@@ -115,7 +115,7 @@ TEST_F(ProgramTest, ExplainsWhyItCannotStart)
 
 TEST_F(ProgramTest, TheMailerOfThisMachineKeepsEachPlayersMailInAFileOfTheirOwn)
 {
-    // The mailer keeps its mail in the project that it belongs to.
+    // The mailer delivers into the project that it is part of, so a copy has a project of its own.
     const QTemporaryDir project;
     const QString mailer = project.filePath("tools/mailbox.py");
     ASSERT_TRUE(QDir(project.path()).mkdir("tools") && QFile::copy(MAILER, mailer));
@@ -152,7 +152,7 @@ TEST_F(ProgramTest, TheMailerOfThisMachineKeepsEachPlayersMailInAFileOfTheirOwn)
     EXPECT_TRUE(opens("anna", annasPassword));
     EXPECT_FALSE(services.hasWritten(annasPassword.toUtf8()));
 
-    // One that cannot be delivered leaves the password of the earlier mail.
+    // A mail that cannot be delivered leaves the password of the earlier one.
     const QString bertsPassword = newestPassword(mail + "/%2E.%2F..%2Fbert%2Fx@example.org");
     ASSERT_TRUE(QDir(mail).removeRecursively() && QFile(mail).open(QIODevice::WriteOnly));
     EXPECT_EQ(recover("../../bert/x@example.org"), "HTTP 500");
