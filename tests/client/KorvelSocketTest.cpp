@@ -158,6 +158,29 @@ TEST_F(Connection, AListenerMayEndTheConnection)
     }
 }
 
+TEST_F(Connection, RemovesAListenerByItsTypeAndOwnerEvenDuringADispatch)
+{
+    openAndConnect();
+    QObject first;
+    QObject second;
+    QStringList heard;
+    socket->addEventListener("c", &first, [&](auto) {
+        heard << "first c";
+        socket->removeEventListener("c", &second);
+    });
+    socket->addEventListener("c", &second, [&](auto) { heard << "second c"; });
+    socket->addEventListener("d", &first, [&](auto) { heard << "first d"; });
+    socket->addEventListener("d", &second, [&](auto) { heard << "second d"; });
+    socket->removeEventListener("d", &first);
+    write("{'name':'c'}|{'name':'d'}|");
+    drain();
+    EXPECT_EQ(heard.join(", "), "first c, second d");
+
+    socket->removeEventListener("c", &first);
+    EXPECT_FALSE(socket->hasEventListener("c"));
+    EXPECT_TRUE(socket->hasEventListener("d"));
+}
+
 TEST_F(Connection, AListenersFailureIsACrashOnlyWhenTheFrameWasDelayed)
 {
     openAndConnect();

@@ -38,7 +38,8 @@ public:
 
     /// Listeners of a type run in the order in which they were added. Each goes with its `owner`.
     void addEventListener(const QString& type, QObject* owner, Listener listener);
-    void removeEventListeners(const QObject* owner);
+    /// Takes away what `owner` listens to `type` with, even from a dispatch that is under way.
+    void removeEventListener(const QString& type, const QObject* owner);
     bool hasEventListener(const QString& type) const;
 
 protected:
@@ -46,6 +47,8 @@ protected:
     void dispatchEvent(const ConnectionEvent& event);
 
 private:
+    void forgetGoneOwners();
+
     struct Subscription {
         QString type;
         QPointer<QObject> owner;

@@ -27,11 +27,9 @@ void notify(const QString& text)
 
 } // namespace
 
-LobbySession::LobbySession(IConnection& connection)
-    : QObject(&connection)
-    , m_connection(connection)
+const QList<std::pair<QString, LobbySession::Handler>>& LobbySession::handlers()
 {
-    const std::pair<QString, void (LobbySession::*)(const ConnectionEvent&)> handlers[] = {
+    static const QList<std::pair<QString, Handler>> handlers{
         {ConnectionEvent::CONNECT, &LobbySession::onConnect},
         {ConnectionEvent::RECONNECT, &LobbySession::onReConnect},
         {ConnectionEvent::MESSAGE, &LobbySession::onMessage},
@@ -42,8 +40,21 @@ LobbySession::LobbySession(IConnection& connection)
         {"overriden", &LobbySession::onGameOverriden},
         {ConnectionEvent::MESSAGE, &LobbySession::onAdminMessage},
     };
-    for (const auto& [type, handler] : handlers)
+    return handlers;
+}
+
+LobbySession::LobbySession(IConnection& connection)
+    : QObject(&connection)
+    , m_connection(connection)
+{
+    for (const auto& [type, handler] : handlers())
         connection.addEventListener(type, this, std::bind_front(handler, this));
+}
+
+void LobbySession::detach()
+{
+    for (const auto& [type, handler] : handlers())
+        m_connection.removeEventListener(type, this);
 }
 
 void LobbySession::open()
@@ -62,7 +73,8 @@ void LobbySession::logout()
     connection->emit("dont find room");
     connection->close();
     model().setClientDropped(false);
-    connection->removeEventListeners(connection->findChild<LobbySession*>());
+    if (auto* session = connection->findChild<LobbySession*>())
+        session->detach();
     model().setConnection(nullptr);
     model().changeView(Screen::LoginLobbyView, {{"noautologin", true}});
 }

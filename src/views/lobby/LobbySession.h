@@ -14,7 +14,11 @@ public:
     static void logout();
 
 private:
+    using Handler = void (LobbySession::*)(const ConnectionEvent&);
+    static const QList<std::pair<QString, Handler>>& handlers();
+
     explicit LobbySession(IConnection& connection);
+    void detach();
 
     void onConnect(const ConnectionEvent& event);
     void onReConnect(const ConnectionEvent& event);
