@@ -40,6 +40,11 @@ public:
     static constexpr int minPlayers = 2;
     static constexpr int maxPlayers = 4;
 
+    /// Where "join table response" says that the player sits: at a table that waits for players,
+    /// or nowhere, as after leaving one.
+    static constexpr QLatin1StringView JOIN_WAITING{"waiting"};
+    static constexpr QLatin1StringView JOIN_NONE{"none"};
+
     static ModelLocator& getInstance();
 
     /// The game languages' upper-case codes, in the order in which they are offered.

@@ -29,6 +29,6 @@ void TablesView::onRefreshTables(const QJsonObject& message)
 
 void TablesView::onJoinResponse(const QJsonObject& response)
 {
-    if (!showJoinError(response) && response["joined"] != "none")
+    if (!showJoinError(response) && response["joined"] != ModelLocator::JOIN_NONE)
         openWaitingRoom({{"roomID", response["roomID"]}});
 }

@@ -24,7 +24,7 @@ void WaitingOpenView::onJoinResponse(const QJsonObject& response)
 {
     // On a slow line the player may have tapped two tables, and then sits at the second.
     if (Json::toInt(response["errorCode"]) == BaseErrorCodes::ERRCODE_NO_ERROR
-        && response["joined"] != "none")
+        && response["joined"] != ModelLocator::JOIN_NONE)
         openWaitingRoom({{"roomID", response["roomID"]}});
 }
 
