@@ -1,10 +1,10 @@
 #pragma once
 
-#include "views/lobby/LobbyScreen.h"
+#include "views/lobby/ErrorLineScreen.h"
 #include "views/lobby/TableRow.h"
 
 /// Joins a table that has a password. It is opened with the table's row.
-class EnterPasswordView : public LobbyScreen {
+class EnterPasswordView : public ErrorLineScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes screens")

@@ -7,9 +7,6 @@ class LobbyScreen : public MobileView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes screens")
-    /// Why the server refused the screen's last request.
-    OBSERVABLE(QString, errorText, setErrorText, {})
-    OBSERVABLE(bool, showsError, setShowsError, false)
 
 public:
     /// The back key does the same.
@@ -18,16 +15,13 @@ public:
     bool onBackPressed() override;
 
 protected:
-    LobbyScreen();
+    LobbyScreen() = default;
 
     // Without a connection these three do nothing.
     void listen(const QString& name, std::function<void(const QJsonObject&)> handler);
     static void send(const QString& name, const QJsonObject& message = {});
     static void sendJoin(const QJsonValue& roomID, const QString& action,
                          const QString& password = {});
-
-    /// Shows the error line exactly for a refused join, and tells whether it was one.
-    bool showJoinError(const QJsonObject& response);
 
     static void openWaitingRoom(const QJsonObject& data);
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "views/lobby/LobbyScreen.h"
+#include "views/lobby/ErrorLineScreen.h"
 #include "views/menu/GameOptionsForm.h"
 
 /// Opens a new table on the game server.
-class NewTableView : public LobbyScreen {
+class NewTableView : public ErrorLineScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes screens")

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "views/lobby/LobbyScreen.h"
+#include "views/lobby/ErrorLineScreen.h"
 #include "views/lobby/OpenTables.h"
 
 /// The list of tables, from which the player joins one or returns to a running game.
-class TablesView : public LobbyScreen {
+class TablesView : public ErrorLineScreen {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigator makes screens")
