@@ -90,6 +90,39 @@ TEST(Records, AListIsAListOrAbsent)
     EXPECT_THROW(UpdatePoints(json("{'playerIDs':9}")), CommandError);
 }
 
+TEST(Records, AListKeyThatHoldsNoListRefusesThePayload)
+{
+    const std::pair<std::string (*)(const QJsonObject&), const char*> listKeys[] = {
+        {refusalOf<UpdatePoints>, "playerIDs"},
+        {refusalOf<UpdatePoints>, "playerPoints"},
+        {refusalOf<StartGame>, "playersInfo"},
+        {refusalOf<StartGame>, "places"},
+        {refusalOf<QueryDictionaryResponse>, "matchesList"},
+        {refusalOf<BagJokerResponse>, "bagLetters"},
+        {refusalOf<CurrentPlayerTurn>, "setLetters"},
+        {refusalOf<LettersListResponse>, "letters"},
+        {refusalOf<DealInitLetters>, "letters"},
+        {refusalOf<SubmitWordResponse>, "errorWords"},
+        {refusalOf<SubmitWordResponse>, "successWords"},
+        {refusalOf<NewWordConstructed>, "word"},
+        {refusalOf<UpdateBoard>, "fixedTiles"},
+        {refusalOf<BoardResetResponse>, "boardLetters"},
+        {refusalOf<BoardResetResponse>, "myLetters"},
+        {refusalOf<BoardResetResponse>, "historyWords"},
+    };
+    const QJsonValue lists[] = {QJsonValue::Null, QJsonArray{QJsonValue::Null}};
+    const QJsonValue others[] = {QJsonObject(), "", 0};
+    for (const auto& [refusal, key] : listKeys) {
+        SCOPED_TRACE(key);
+        for (const QJsonValue& list : lists)
+            EXPECT_EQ(refusal({{key, list}}), "");
+        for (const QJsonValue& other : others) {
+            EXPECT_EQ(refusal({{key, other}}),
+                      std::string("The command does not have required property: ") + key);
+        }
+    }
+}
+
 TEST(Records, LenientOnesPickWhatTheyNeed)
 {
     const BoardResetResponse reset(json(R"({'extra':1, 'errorCode':'4',

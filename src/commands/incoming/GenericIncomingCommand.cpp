@@ -33,17 +33,16 @@ void GenericIncomingCommand::copyStrictly(const QJsonObject& payload,
             throw CommandError("The command does not have required property: " + key.toStdString());
 
         const QJsonValue value = payload[key];
-        std::visit(
-            Overloaded{
-                [&](int* member) { *member = Json::toInt(value); },
-                [&](quint32* member) { *member = Json::toUnsigned(value); },
-                [&](double* member) { *member = Json::toNumber(value); },
-                [&](bool* member) { *member = Json::toFlag(value); },
-                [&](QString* member) { *member = Json::toText(value); },
-                [&](QJsonArray* member) { *member = listAt(payload, key).value_or(QJsonArray()); },
-                [&](std::optional<QJsonArray>* member) { *member = listAt(payload, key); },
-            },
-            field->member);
+        std::visit(Overloaded{
+                       [&](int* member) { *member = Json::toInt(value); },
+                       [&](quint32* member) { *member = Json::toUnsigned(value); },
+                       [&](double* member) { *member = Json::toNumber(value); },
+                       [&](bool* member) { *member = Json::toFlag(value); },
+                       [&](QString* member) { *member = Json::toText(value); },
+                       [&](QJsonArray* member) { *member = listOrEmptyAt(payload, key); },
+                       [&](std::optional<QJsonArray>* member) { *member = listAt(payload, key); },
+                   },
+                   field->member);
     }
 }
 
@@ -60,6 +59,11 @@ std::optional<QJsonArray> GenericIncomingCommand::listAt(const QJsonObject& payl
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
     if (!value.isArray())
-        throw CommandError("The command's property is not a list: " + key.toStdString());
+        throw CommandError("The command does not have required property: " + key.toStdString());
     return value.toArray();
+}
+
+QJsonArray GenericIncomingCommand::listOrEmptyAt(const QJsonObject& payload, const QString& key)
+{
+    return listAt(payload, key).value_or(QJsonArray());
 }

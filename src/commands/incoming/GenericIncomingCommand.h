@@ -38,4 +38,6 @@ protected:
 
     /// No list for absent and null. Throws for a value of any other kind.
     static std::optional<QJsonArray> listAt(const QJsonObject& payload, const QString& key);
+    /// The same, with an empty list for absent and null.
+    static QJsonArray listOrEmptyAt(const QJsonObject& payload, const QString& key);
 };

@@ -4,34 +4,34 @@
 #include "commands/Payloads.h"
 
 DealInitLetters::DealInitLetters(const QJsonObject& payload)
-    : letters(listAt(payload, "letters").value_or(QJsonArray()))
+    : letters(listOrEmptyAt(payload, "letters"))
 {
 }
 
 SubmitWordResponse::SubmitWordResponse(const QJsonObject& payload)
-    : errorWords(Payloads::readLetters(payload["errorWords"].toArray()))
-    , successWords(Payloads::readLetters(payload["successWords"].toArray()))
+    : errorWords(Payloads::readLetters(listOrEmptyAt(payload, "errorWords")))
+    , successWords(Payloads::readLetters(listOrEmptyAt(payload, "successWords")))
 {
     pickCodes(payload);
 }
 
 NewWordConstructed::NewWordConstructed(const QJsonObject& payload)
     : playerID(Json::toInt(payload["playerID"]))
-    , word(Payloads::readLetters(payload["word"].toArray()))
+    , word(Payloads::readLetters(listOrEmptyAt(payload, "word")))
 {
     pickCodes(payload);
 }
 
 UpdateBoard::UpdateBoard(const QJsonObject& payload)
-    : fixedTiles(Payloads::readLetters(payload["fixedTiles"].toArray()))
+    : fixedTiles(Payloads::readLetters(listOrEmptyAt(payload, "fixedTiles")))
 {
     pickCodes(payload);
 }
 
 BoardResetResponse::BoardResetResponse(const QJsonObject& payload)
-    : boardLetters(Payloads::readLetters(payload["boardLetters"].toArray()))
-    , myLetters(Payloads::readLetters(payload["myLetters"].toArray()))
-    , historyWords(Payloads::readHistory(payload["historyWords"].toArray()))
+    : boardLetters(Payloads::readLetters(listOrEmptyAt(payload, "boardLetters")))
+    , myLetters(Payloads::readLetters(listOrEmptyAt(payload, "myLetters")))
+    , historyWords(Payloads::readHistory(listOrEmptyAt(payload, "historyWords")))
 {
     pickCodes(payload);
 }

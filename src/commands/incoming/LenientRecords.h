@@ -5,7 +5,9 @@
 #include "model/HistoryVO.h"
 #include "model/LetterVO.h"
 
-// These pick the keys that they need and ignore the rest. A missing list reads as an empty one.
+// These pick the keys that they need and ignore the rest. A missing list reads as an empty one,
+// but anything else that is no list refuses the whole payload: read as empty, it could clear the
+// rack, the board or the move list.
 
 struct DealInitLetters : GenericIncomingCommand {
     explicit DealInitLetters(const QJsonObject& payload);
