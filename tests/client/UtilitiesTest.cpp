@@ -30,10 +30,13 @@ TEST_F(Utilities, AMapCountsOnlyKeysWithValues)
     HashMap<int, QString> map;
     EXPECT_EQ(map.put(9, "a"), std::nullopt);
     EXPECT_EQ(map.put(9, "b"), "a");
-    EXPECT_EQ(map.getKey("b"), 9);
-    EXPECT_EQ(map.toString(), "HashMap Content:\n9 -> b\n");
+    EXPECT_EQ(map.size(), 1);
+    EXPECT_EQ(map.get(9), "b");
+    EXPECT_EQ(map.put(7, std::nullopt), std::nullopt);
+    EXPECT_EQ(map.size(), 1);
     EXPECT_EQ(map.put(9, std::nullopt), "b");
     EXPECT_TRUE(map.isEmpty());
+    EXPECT_EQ(map.get(9), std::nullopt);
 }
 
 TEST_F(Utilities, ChanceIsEvenAndStaysInRange)
