@@ -94,7 +94,7 @@ TitledPage {
                         objectName: "rankView"
                         anchors.verticalCenter: parent.verticalCenter
                         rank: root.view.rank
-                        starSize: Theme.px(rank > maxRank ? 28 : 40)
+                        starSize: Theme.px(rank > RankView.MAX_RANK ? 28 : 40)
                     }
                 }
             }

@@ -7,7 +7,9 @@ import Quillory
 Row {
     id: root
 
-    readonly property int maxRank: 6
+    // The stars of a full row.
+    enum Scale { MAX_RANK = 6 }
+
     property int rank: 1
     property int starSize: Theme.px(16)
     property color unlitColor: Qt.alpha(Theme.mist, 0.3)
@@ -16,7 +18,7 @@ Row {
 
     Repeater {
         // A rank beyond the scale gets its further stars, but a peer cannot ask for millions.
-        model: Math.min(Math.max(root.rank, root.maxRank), 2 * root.maxRank)
+        model: Math.min(Math.max(root.rank, RankView.MAX_RANK), 2 * RankView.MAX_RANK)
 
         Glyph {
             required property int index
