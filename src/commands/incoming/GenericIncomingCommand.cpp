@@ -14,6 +14,12 @@ struct Overloaded : Cases... {
 template <typename... Cases>
 Overloaded(Cases...) -> Overloaded<Cases...>;
 
+/// For a key that the record does not declare, and for a list key that holds no list.
+CommandError refusal(const QString& key)
+{
+    return CommandError("The command does not have required property: " + key.toStdString());
+}
+
 } // namespace
 
 void GenericIncomingCommand::copyStrictly(const QJsonObject& payload,
@@ -30,7 +36,7 @@ void GenericIncomingCommand::copyStrictly(const QJsonObject& payload,
         const auto field = std::ranges::find_if(
             declared, [&](const Field& each) { return key == QLatin1StringView(each.key); });
         if (field == declared.end())
-            throw CommandError("The command does not have required property: " + key.toStdString());
+            throw refusal(key);
 
         const QJsonValue value = payload[key];
         std::visit(Overloaded{
@@ -59,7 +65,7 @@ std::optional<QJsonArray> GenericIncomingCommand::listAt(const QJsonObject& payl
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
     if (!value.isArray())
-        throw CommandError("The command does not have required property: " + key.toStdString());
+        throw refusal(key);
     return value.toArray();
 }
 
