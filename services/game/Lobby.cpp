@@ -3,7 +3,6 @@
 #include "client/core/commands/BaseCommandCode.h"
 #include "client/core/commands/BaseErrorCodes.h"
 #include "client/core/utils/Json.h"
-#include "model/ModelLocator.h"
 
 using namespace BaseErrorCodes;
 using Stage = Table::Stage;
@@ -96,7 +95,7 @@ void Lobby::createTable(const Identity& player, Connection& connection, const QJ
 void Lobby::join(const Identity& player, Connection& connection, const QJsonObject& request)
 {
     const int roomID = readRoomID(request["roomID"]);
-    const auto answer = [&](int errorCode, QLatin1StringView joined = ModelLocator::JOIN_NONE) {
+    const auto answer = [&](int errorCode, const char* joined = "none") {
         connection.send({"join table response",
                          {{"errorCode", errorCode}, {"roomID", roomID}, {"joined", joined}}});
     };
@@ -112,7 +111,7 @@ void Lobby::join(const Identity& player, Connection& connection, const QJsonObje
     if (refusal != ERRCODE_NO_ERROR)
         return answer(refusal);
     // The answer opens the waiting room, so it has to come before "game starting".
-    answer(ERRCODE_NO_ERROR, ModelLocator::JOIN_WAITING);
+    answer(ERRCODE_NO_ERROR, "waiting");
     seat(player, connection, *table);
 }
 

@@ -41,8 +41,9 @@ public:
     static constexpr int maxPlayers = 4;
 
     /// Where "join table response" says that the player sits: at a table that waits for players,
-    /// or nowhere, as after leaving one.
+    /// at one whose game runs, or nowhere, as after leaving one.
     static constexpr QLatin1StringView JOIN_WAITING{"waiting"};
+    static constexpr QLatin1StringView JOIN_PLAYING{"playing"};
     static constexpr QLatin1StringView JOIN_NONE{"none"};
 
     static ModelLocator& getInstance();
