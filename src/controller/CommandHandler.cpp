@@ -19,6 +19,11 @@ namespace {
 constexpr Milliseconds CORRECTION_TIME = 2500ms;
 constexpr int MAX_DESCRIPTION_LENGTH = 450;
 
+/// The share of the height that the board takes, by hand size: a smaller hand counts as 7, and a
+/// larger one than 10 leaves the share as it was.
+constexpr std::pair<int, double> BOARD_SCALE_FACTORS[] = {
+    {7, 0.66}, {8, 0.67}, {9, 0.68}, {10, 0.69}};
+
 constexpr std::pair<quint32, const char*> REFUSALS[] = {
     {ERRCODE_SUBMIT_FAILED_NOT_YOUR_TURN, "It is not your turn"},
     {ERRCODE_SUBMIT_FAILED_LETTER_COLLISION, "Invalid word"},
@@ -137,8 +142,10 @@ void CommandHandler::startGame(const StartGame& start)
     match.setAutoWithdraw(start.autoWithdraw);
     match.setVowelConsonantBagsEnabled(start.vowelConsonantBagsEnabled);
     match.setNumTiles(start.numTiles);
-    if (start.numTiles <= 10)
-        match.setBoardScaleFactor(0.59 + 0.01 * std::max(start.numTiles, 7));
+    for (const auto& [numTiles, factor] : BOARD_SCALE_FACTORS) {
+        if (std::max(start.numTiles, 7) == numTiles)
+            match.setBoardScaleFactor(factor);
+    }
     match.setGameStarted(true);
 
     // The local host sends its alphabet unasked.

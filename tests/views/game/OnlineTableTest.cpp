@@ -101,6 +101,16 @@ TEST_F(OnlineTable, ShowsThePlayersOnceAndKeepsTheirAccountsOutOfTheLog)
     EXPECT_EQ(textsIn("jokerPicker"), "Select joker letter|A|1|B|3");
 }
 
+TEST_F(OnlineTable, ALargerHandLeavesTheBoardLessHeight)
+{
+    const std::pair<int, double> factors[] = {{3, 0.66}, {7, 0.66},  {8, 0.67},
+                                              {9, 0.68}, {10, 0.69}, {12, 0.69}};
+    for (const auto& [numTiles, factor] : factors) {
+        say("start", {{"numTiles", numTiles}});
+        EXPECT_EQ(table().match.boardScaleFactor(), factor) << numTiles;
+    }
+}
+
 TEST_F(OnlineTable, DelaysOrDropsACommandAsItsPayloadSays)
 {
     say("status", "{'status':'gameOver', 'timeout':'2000'}");
