@@ -77,11 +77,16 @@ void TileDrag::release(QPointF point)
         dropOnBoard(*tile, square);
         if (fromRack && m_zoom.currentScale() == 1)
             m_zoom.zoomIn(m_zoom.toBoard(point));
-    } else if (swaps) {
-        m_tiles.swap(*fromRack);
-    } else if (fromRack && point.y() >= m_geometry.lettersGroup().top()) {
-        reorder(*fromRack, point);
+        return;
     }
+    if (!fromRack || point.y() < m_geometry.lettersGroup().top())
+        return;
+    // Beside the bag a tile lands in the rack first, so that the tile that it meets takes its slot
+    // even when it goes on to the bag. Over the bag only a tile that has been swapped lands.
+    if (!m_geometry.repoButton().contains(point) || fromRack->swapped())
+        reorder(*fromRack, point);
+    if (swaps)
+        m_tiles.swap(*fromRack);
 }
 
 void TileDrag::cancel()

@@ -70,6 +70,24 @@ TEST_F(LocalGame, ATileDroppedOnTheBagIsSwappedOnce)
     EXPECT_EQ(audio.played.count("swapTile"), 2);
 }
 
+TEST_F(LocalGame, ATileDroppedBesideTheBagTakesItsPlaceInTheRackBeforeItGoes)
+{
+    resumeSharedGame();
+    tap("passButton");
+    ASSERT_EQ(rack(), "DOGEEEE");
+    const QQuickItem& bag = item("repoButton");
+    // The swap zone's top, where a dropped tile still touches the rack above it.
+    const int y = pointOf(bag, {0, 0}).y() + 1;
+    ASSERT_LT(y, pointOf(item("lettersContainer"), {0, 1}).y() + slotPoint(0).y()
+                     - pointOf(item("lettersContainer"), {0, 0}).y());
+
+    drag(slotPoint(2), {pointOf(bag, {1, 0}).x() + 6, y});
+    EXPECT_EQ(rack(), "DNOEEEE");
+    drag(slotPoint(2), {pointOf(bag, {0.3, 0}).x(), y});
+    EXPECT_EQ(rack(), "DNNEEEE") << "over the bag itself it is only swapped";
+    EXPECT_EQ(audio.played.count("swapTile"), 2);
+}
+
 TEST_F(LocalGame, TwoBagsAreDrawnFromOneTileAtATime)
 {
     resume(
