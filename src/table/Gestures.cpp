@@ -40,6 +40,7 @@ void Gestures::press(int id, QPointF point)
     } else if (m_fingers.size() == 1 && isOnBoard(m_fingers.first()) && isOnBoard(finger)) {
         m_drag.cancel();
         m_fingers.append(finger);
+        m_modeBeforePinch = m_mode;
         m_mode = Mode::Pinch;
         m_beginSpread = spread();
     }
@@ -69,7 +70,7 @@ void Gestures::release(int id, QPointF point)
         return;
     move(id, point);
     if (m_mode == Mode::Pinch)
-        return endPinch();
+        return endPinch(id);
 
     const Finger finger = m_fingers.takeFirst();
     m_drag.release(point);
@@ -86,10 +87,14 @@ void Gestures::cancel()
     m_drag.cancel();
 }
 
-void Gestures::endPinch()
+void Gestures::endPinch(int lifted)
 {
     const QPointF middle = (m_fingers.first().point + m_fingers.last().point) / 2;
-    cancel();
+    // The finger that stays goes on with what it did before, and is no tap any more.
+    m_fingers.removeIf([&](const Finger& finger) { return finger.id == lifted; });
+    m_mode = m_modeBeforePinch;
+    m_hasTravelled = true;
+    m_lastTap.reset();
     if (m_zoomingIn)
         m_zoom.zoomIn(m_zoom.toBoard(middle));
     else

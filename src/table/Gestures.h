@@ -30,7 +30,7 @@ private:
         Milliseconds since;
     };
 
-    void endPinch();
+    void endPinch(int lifted);
     void noteTap(const Finger& finger);
     double spread() const;
     bool isOnBoard(const Finger& finger) const;
@@ -42,6 +42,8 @@ private:
     /// The leading finger, and in a pinch the second.
     QList<Finger> m_fingers;
     Mode m_mode = Mode::Hold;
+    /// What the leading finger comes back to when the pinch ends.
+    Mode m_modeBeforePinch = Mode::Hold;
     bool m_hasTravelled = false;
     std::optional<Finger> m_lastTap;
     double m_beginSpread = 0;

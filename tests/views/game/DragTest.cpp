@@ -174,6 +174,23 @@ TEST_F(Fingers, ApartZoomInAndTogetherZoomOut)
     EXPECT_DOUBLE_EQ(item("boardContainer").scale() * 3, 1);
 }
 
+TEST_F(Fingers, APinchOnlyHoldsUpThePanThatItInterrupts)
+{
+    const QQuickItem& container = item("boardContainer");
+    const QPoint middle = pointOf(item("boardGroup"));
+    touchDown(middle, 0);
+    touchDown(middle + QPoint(40, 0), 1);
+    touchMove(middle + QPoint(120, 0), 1);
+    touchMove(middle - QPoint(30, 0), 0);
+    touchUp(middle + QPoint(120, 0), 1);
+    ASSERT_EQ(table().zoom.currentScale(), 2);
+
+    const QPointF zoomed = container.position();
+    touchMove(middle - QPoint(50, 20), 0);
+    EXPECT_EQ(container.position(), zoomed - QPointF(20, 20));
+    touchUp(middle - QPoint(50, 20), 0);
+}
+
 TEST_F(Fingers, ASecondOneOrACancelNeverStrandsATile)
 {
     touchDown(rackPoint("C"), 0);
