@@ -1,5 +1,16 @@
 #include "table/Rack.h"
 
+void RackTiles::raise(const RepoLetter& letter)
+{
+    const auto row = static_cast<int>(m_objects.indexOf(&letter));
+    const int last = count() - 1;
+    if (row < 0 || row == last)
+        return;
+    beginMoveRows({}, row, row, {}, count());
+    m_objects.move(row, last);
+    endMoveRows();
+}
+
 RepoLetter* Rack::getRepoLetterAt(int repositoryIndex) const
 {
     return m_letters.find(

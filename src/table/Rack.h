@@ -3,6 +3,13 @@
 #include "model/ObjectList.h"
 #include "table/Letter.h"
 
+/// Rack tiles in the order in which they are drawn.
+class RackTiles : public ObjectList<RepoLetter> {
+public:
+    /// Draws it above the others.
+    void raise(const RepoLetter& letter);
+};
+
 /// The local player's tiles that are not on the board. A tile that leaves keeps its slot empty.
 class Rack : public QObject {
     Q_OBJECT
@@ -11,6 +18,7 @@ class Rack : public QObject {
 public:
     ObjectListModel* letters() { return &m_letters; }
 
+    /// Not in slot order: the tile grabbed last comes last, as it is drawn on top.
     QList<RepoLetter*> getRepository() const { return m_letters.items(); }
     RepoLetter* getRepoLetterAt(int repositoryIndex) const;
     int getFirstFreeRepoIndex() const;
@@ -20,6 +28,8 @@ public:
     void add(const LetterVO& letter, bool swapped = false, Milliseconds slide = 0ms);
     /// Exchanges places with the tile in that slot, if there is one.
     void move(RepoLetter& letter, int repositoryIndex) const;
+    /// It is in the player's hand.
+    void grab(const RepoLetter& letter) { m_letters.raise(letter); }
     void remove(Letter* letter);
     void clear();
 
@@ -27,5 +37,5 @@ Q_SIGNALS:
     void removed(Letter* letter);
 
 private:
-    ObjectList<RepoLetter> m_letters;
+    RackTiles m_letters;
 };

@@ -106,6 +106,8 @@ void TileDrag::lift(Letter& tile, QPointF point, QPointF grip)
     setLetter(&tile);
     setCanSwap(rackTile() && !tile.swapped() && m_match.tilesReplacementEnabled());
     tile.setLifted(true);
+    if (const RepoLetter* fromRack = rackTile())
+        m_tiles.rack.grab(*fromRack);
 }
 
 void TileDrag::dropOnBoard(Letter& tile, QPoint square)

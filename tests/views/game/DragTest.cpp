@@ -104,6 +104,19 @@ TEST_P(Dragging, RackTilesExchangePlaces)
     EXPECT_EQ(rack(), "?O.SAXT");
 }
 
+TEST_P(Dragging, TheTileGrabbedLastLiesOnTop)
+{
+    drag(slotPoint(1), slotPoint(4));
+    touchDown(slotPoint(0), pointer);
+    touchUp(slotPoint(0), pointer);
+
+    QString order;
+    for (const Letter* tile : table().tiles.rack.getRepository())
+        order += tile->isJoker() ? "?" : tile->character();
+    EXPECT_EQ(order, "TSOX?AC");
+    EXPECT_EQ(items("rackTile").last()->property("character").toString(), "C");
+}
+
 TEST_P(Dragging, TheRealTileReplacesACommittedJoker)
 {
     EXPECT_EQ(hint, "|You have A and you can swap the joker letter by dragging the letter over it");
