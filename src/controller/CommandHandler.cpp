@@ -196,13 +196,7 @@ void CommandHandler::currPlayerTurn(const CurrentPlayerTurn& turn)
     view->match.setCurrentPlayerID(turn.playerID);
     view->moves.abandon();
     view->moves.enableButtons(view->match.isOwnTurn());
-
-    for (PlayerVO* seat : view->seats.all()) {
-        seat->setHighlighted(seat->playerID() == turn.playerID);
-        seat->setTimeSecs(0);
-    }
-    if (PlayerVO* seat = view->seats.getPlayerByID(turn.playerID))
-        seat->setTimeSecs(turn.timeSecs);
+    view->seats.setTurn(turn.playerID, turn.timeSecs);
 
     if (turn.setLetters && ModelLocator::getInstance().mode() == ModelLocator::PASS_TO_PLAYER)
         setPlrLetters(*turn.setLetters);

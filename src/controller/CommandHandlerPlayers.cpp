@@ -112,10 +112,10 @@ void CommandHandler::gameOverRec(const GameOver& result)
 {
     view->takeTurnAway();
     view->end.setEndGameButtonVisible(false);
+    // Nobody is on turn any more, not even when a surrender ends the game in the middle of a turn.
+    view->match.setCurrentPlayerID(0);
+    view->seats.setTurn(0, 0);
     const QList<PlayerVO*> seats = view->seats.all();
-    // A surrender ends the game in the middle of a turn.
-    for (PlayerVO* seat : seats)
-        seat->setTimeSecs(0);
 
     QList<PlayerVO*> places = seats.mid(0, std::max(view->match.numPlayers(), 2));
     const int winnerID = result.surrendWinnerID;

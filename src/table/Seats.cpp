@@ -57,6 +57,16 @@ void Seats::addCard(PlayerVO& player, int fontSize)
         std::make_unique<PlayerView>(player, m_baloons.at(player.order() - 1), fontSize));
 }
 
+void Seats::setTurn(int playerID, int timeSecs)
+{
+    for (PlayerVO& seat : m_players) {
+        seat.setHighlighted(playerID != 0 && seat.playerID() == playerID);
+        seat.setTimeSecs(0);
+    }
+    if (PlayerVO* seat = playerID != 0 ? getPlayerByID(playerID) : nullptr)
+        seat->setTimeSecs(timeSecs);
+}
+
 void Seats::playPointsAnimation(int playerID, int points) const
 {
     if (PlayerView* card = getPlayerViewByID(playerID))

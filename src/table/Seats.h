@@ -25,6 +25,9 @@ public:
     void reset(const QList<int>& staying);
     void addCard(PlayerVO& player, int fontSize);
 
+    /// Marks the player on turn, whose card alone counts `timeSecs` down. 0 is nobody.
+    void setTurn(int playerID, int timeSecs);
+
     void playPointsAnimation(int playerID, int points) const;
     void setBaloonTextByPlayerID(int id, const QString& value);
 

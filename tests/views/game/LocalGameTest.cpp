@@ -253,6 +253,18 @@ TEST_F(LocalGame, OneThatCannotRunLeadsBackAndLeavesTheStoreAlone)
     }
 }
 
+TEST_F(LocalGame, NobodyIsOnTurnOnceTheGameIsOver)
+{
+    resumeSharedGame();
+    for (int i = 0; i < 4; ++i)
+        tap("passButton");
+    advance(10s);
+    ASSERT_TRUE(shows("gameOverPanel"));
+    for (const char* card : {"playerCard1", "playerCard2"})
+        EXPECT_EQ(item(card).property("border").value<QObject*>()->property("width").toDouble(), 0)
+            << card;
+}
+
 TEST_F(LocalGame, TheEndOfOneGameNeverReachesTheNext)
 {
     resumeSharedGame();
