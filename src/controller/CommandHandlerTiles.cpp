@@ -16,17 +16,6 @@ constexpr Milliseconds FLIGHT = 2s;
 /// A word waits until the board has zoomed out.
 constexpr Milliseconds ZOOM_OUT_WAIT = 600ms;
 
-/// The middle of a player's card in its row; the corner for a player without one.
-QPointF cardCentre(GameTable& table, int playerID)
-{
-    const QList<PlayerView*> cards = table.seats.playerHolder()->items();
-    const qsizetype place = cards.indexOf(table.seats.getPlayerViewByID(playerID));
-    if (place < 0)
-        return {};
-    const QSizeF row = table.geometry.playerHolder().size();
-    return {row.width() * (place + 0.5) / cards.size(), row.height() / 2};
-}
-
 } // namespace
 
 void CommandHandler::dealInitLetters(const DealInitLetters& deal)
@@ -85,7 +74,9 @@ void CommandHandler::newWordConstructed(const NewWordConstructed& move)
     if (PlayerVO* author = view->seats.getPlayerByID(move.playerID))
         author->setTimeSecs(0);
 
-    const QPointF origin = cardCentre(*view, move.playerID);
+    // The middle of the author's card in its row, as a point of the board: the corner for a
+    // player without a card.
+    const QPointF origin = view->seats.cardPlace(move.playerID).center();
     view->tiles.expectWord(move.word);
     view->timers.after(wasZoomedIn ? ZOOM_OUT_WAIT : 0ms,
                        [this, origin] { view->tiles.layExpected(FLIGHT, origin); });

@@ -57,7 +57,7 @@ public:
     FleetingText status;
     /// How a misspelt word is written.
     FleetingText correctWord;
-    Seats seats;
+    Seats seats{geometry};
     Panels panels;
     Tiles tiles{owner};
     BoardZoom zoom{geometry};

@@ -6,6 +6,14 @@ constexpr Milliseconds BALOON_TIME = 5s;
 
 } // namespace
 
+Seats::Seats(const TableGeometry& geometry)
+    : m_geometry(geometry)
+{
+    connect(&geometry, &TableGeometry::playerHolderChanged, this, &Seats::cardRowChanged);
+    connect(&geometry, &TableGeometry::cardSpacingChanged, this, &Seats::cardRowChanged);
+    connect(&m_cards, &ObjectListModel::countChanged, this, &Seats::cardRowChanged);
+}
+
 QList<PlayerVO*> Seats::all()
 {
     QList<PlayerVO*> seats;
@@ -27,6 +35,12 @@ PlayerVO* Seats::getPlayerByID(int id)
 PlayerView* Seats::getPlayerViewByID(int id) const
 {
     return m_cards.find([&](const PlayerView* card) { return card->player()->playerID() == id; });
+}
+
+QRectF Seats::cardPlace(int id) const
+{
+    const qsizetype place = m_cards.items().indexOf(getPlayerViewByID(id));
+    return place < 0 ? QRectF() : m_geometry.playerCard(static_cast<int>(place), m_cards.count());
 }
 
 QString Seats::nameOf(int id)

@@ -13,6 +13,7 @@ Page {
     function place(item: Item): rect { return Qt.rect(item.x, item.y, item.width, item.height) }
 
     Binding { target: root.table.geometry; property: "playerHolder"; value: root.place(playerHolder) }
+    Binding { target: root.table.geometry; property: "cardSpacing"; value: Theme.px(6) }
     Binding { target: root.table.geometry; property: "boardGroup"; value: root.place(boardGroup) }
     Binding { target: root.table.geometry; property: "lettersGroup"; value: root.place(lettersGroup) }
     Binding { target: root.table.geometry; property: "lettersContainer"; value: root.place(lettersContainer) }
@@ -30,24 +31,25 @@ Page {
         onClicked: root.table.panels.onGlobalClick()
     }
 
-    Row {
+    Item {
         id: playerHolder
 
         readonly property int count: root.table.seats.playerHolder.count
-        readonly property real cardWidth: (width + spacing) / Math.max(count, 1) - spacing
 
         objectName: "playerHolder"
         x: root.edge
         y: root.edge
         width: parent.width - 2 * root.edge
         height: Theme.px(110)
-        spacing: Theme.px(count > 2 ? 6 : 12)
 
         Repeater {
             model: root.table.seats.playerHolder
 
             PlayerViewLayout {
-                width: playerHolder.cardWidth
+                required property int index
+
+                x: index * root.table.seats.cardPitch
+                width: root.table.seats.cardWidth
                 height: playerHolder.height
                 showsOnlineMark: root.table.match.isOnline
             }
@@ -152,7 +154,7 @@ Page {
         BaloonView {
             required property PlayerView item
             required property int index
-            readonly property real cardCentre: playerHolder.x + index * (playerHolder.cardWidth + playerHolder.spacing) + playerHolder.cardWidth / 2
+            readonly property real cardCentre: playerHolder.x + index * root.table.seats.cardPitch + root.table.seats.cardWidth / 2
 
             objectName: "baloon" + item.player.order
             x: Math.max(root.edge, Math.min(cardCentre - width / 2, root.width - root.edge - width))

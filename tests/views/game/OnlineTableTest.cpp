@@ -234,6 +234,17 @@ TEST_F(OnlineTable, AnotherPlayersWordFliesInOnceTheBoardHasZoomedOut)
     EXPECT_EQ(board(), "G@7,7 O@8,7");
 }
 
+TEST_F(OnlineTable, AnotherPlayersWordSetsOffFromTheMiddleOfTheirCard)
+{
+    const QQuickItem& card = item("playerCard2");
+    const QPointF middle = card.position() + QPointF(card.width(), card.height()) / 2;
+    say("new_word", {{"playerID", 12}, {"word", Payloads::boardLetters(across(7, 7, "O"))}});
+    // The card's place in its row, taken as a point of the board.
+    const QPointF start = pointOf(item("boardTile"), {0, 0}) - pointOf(item("boardGroup"), {0, 0});
+    EXPECT_NEAR(start.x(), middle.x(), 1);
+    EXPECT_NEAR(start.y(), middle.y(), 1);
+}
+
 TEST_F(OnlineTable, ARefusedJokerReplacementIsUndone)
 {
     say("board_reset_response", {{"boardLetters", Payloads::boardLetters(across(7, 7, "a"))}});

@@ -119,6 +119,10 @@ TEST_P(TableLooks, Online)
     inspect("table-left-alone");
     chooseFromMenu("chatButton");
     inspectPanel("chat");
+
+    say("new_word", {{"playerID", 12}, {"word", Payloads::boardLetters(down(10, 2, "BIRD"))}});
+    advance(50ms);
+    inspect("table-word-flight");
 }
 
 } // namespace
