@@ -76,10 +76,9 @@ TEST_F(LocalGame, ATileDroppedBesideTheBagTakesItsPlaceInTheRackBeforeItGoes)
     tap("passButton");
     ASSERT_EQ(rack(), "DOGEEEE");
     const QQuickItem& bag = item("repoButton");
-    // The swap zone's top, where a dropped tile still touches the rack above it.
+    // The swap zone's top, where a dropped tile still touches the rack: the rack is one tile high.
     const int y = pointOf(bag, {0, 0}).y() + 1;
-    ASSERT_LT(y, pointOf(item("lettersContainer"), {0, 1}).y() + slotPoint(0).y()
-                     - pointOf(item("lettersContainer"), {0, 0}).y());
+    ASSERT_LT(y, pointOf(item("lettersContainer"), {0, 1.5}).y());
 
     drag(slotPoint(2), {pointOf(bag, {1, 0}).x() + 6, y});
     EXPECT_EQ(rack(), "DNOEEEE");
