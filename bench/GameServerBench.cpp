@@ -153,7 +153,7 @@ constexpr int MISSING_ROOM = std::numeric_limits<int>::max();
 
 /// What the server charges for each request of the flood.
 constexpr int JOIN_UNITS = 1;
-constexpr int NEW_TABLE_UNITS = 1;
+constexpr int NEW_TABLE_UNITS = 1 + Connection::COSTLY_FRAME;
 
 /// Sends one request over and over, as many a second as its allowance lets through: the worst a
 /// signed-in client may do without being taken for a flood. It reads all and looks at nothing.

@@ -31,8 +31,11 @@ public:
     /// Much of what was sent has not left yet.
     bool isCongested() const { return m_socket->bytesToWrite() > LARGEST_BACKLOG / 8; }
 
+    /// What a frame that makes much work costs on top of the one unit that every frame costs.
+    static constexpr int COSTLY_FRAME = ALLOWANCE / 10;
+
     /// Counts the frame that is being handled as one that makes much work.
-    void chargeForCostlyFrame() { m_spent += ALLOWANCE / 10; }
+    void chargeForCostlyFrame() { m_spent += COSTLY_FRAME; }
 
     /// Sends what the socket takes at once, and closes.
     void close();

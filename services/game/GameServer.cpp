@@ -87,15 +87,16 @@ void GameServer::onFrame(Connection& connection, const Frame& frame)
     } else if (frame.name == "new player" || frame.name == "reconnect player") {
         onAnnouncement(connection, client, frame.message["externalID"].toString());
     } else if (client.player) {
-        // The games since the announcement may have changed the rank that a new table shows.
-        if (frame.name == "new table" || frame.name == "join table")
-            client.player = m_venue.store.identify(client.ticket).value_or(*client.player);
         m_lobby.handle(*client.player, connection, frame);
     }
 }
 
 void GameServer::onAnnouncement(Connection& connection, Client& client, const QString& ticket)
 {
+    if (client.player && ticket == client.ticket)
+        return;
+    // Each other ticket is a look-up in the store.
+    connection.chargeForCostlyFrame();
     const std::optional<Identity> player = m_venue.store.identify(ticket);
     if (!player || (client.player && client.player->id != player->id))
         return turnAway(connection);

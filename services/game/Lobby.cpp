@@ -40,6 +40,7 @@ void Lobby::handle(const Identity& player, Connection& connection, const Frame& 
         m_list.watch(player.id, connection);
         m_list.sendTo(player.id);
     } else if (frame.name == "new table") {
+        connection.chargeForCostlyFrame();
         createTable(player, connection, request);
     } else if (frame.name == "join table") {
         join(player, connection, request);
@@ -99,17 +100,20 @@ void Lobby::join(const Identity& player, Connection& connection, const QJsonObje
         connection.send({"join table response",
                          {{"errorCode", errorCode}, {"roomID", roomID}, {"joined", joined}}});
     };
-    if (request["action"] == "unjoin")
-        return answer(unjoin(player.id, roomID));
+    if (request["action"] == "unjoin") {
+        const int refusal = unjoin(player.id, roomID);
+        if (refusal == ERRCODE_NO_ERROR)
+            connection.chargeForCostlyFrame();
+        return answer(refusal);
+    }
     if (request["action"] != "join")
         return answer(ERRCODE_INVALID_COMMAND_PARAMETERS);
 
     Table* table = find(roomID);
     const int refusal = checkJoin(player.id, table, Json::toText(request["password"]));
-    if (refusal == ERRCODE_WRONG_ROOM_PASSWORD)
-        connection.chargeForCostlyFrame(); // Guessing is slow, and soon counts as a flood.
     if (refusal != ERRCODE_NO_ERROR)
         return answer(refusal);
+    connection.chargeForCostlyFrame();
     // The answer opens the waiting room, so it has to come before "game starting".
     answer(ERRCODE_NO_ERROR, "waiting");
     seat(player, connection, *table);

@@ -138,8 +138,11 @@ void Table::start()
     m_stage = Stage::Playing;
     m_deadline.stop();
     m_started = Clock::current().now();
-    for (Seat& seat : m_seats)
+    for (Seat& seat : m_seats) {
         seat.absentSince = Clock::current().elapsed();
+        // The games since the announcement may have changed the rank that the players see.
+        m_venue.store.refresh(seat.player);
+    }
 
     m_game.emplace(m_settings.options, m_seats, m_venue);
     connect(&*m_game, &OnlineGame::finished, this, &Table::finish);

@@ -15,17 +15,20 @@ Sql::Sql(const QString& path)
 
 Sql::~Sql()
 {
+    m_prepared.clear();
     QSqlDatabase::removeDatabase(m_connection);
 }
 
 QList<QSqlRecord> Sql::rows(Statement statement, const QVariantList& values)
 {
-    QSqlQuery query = run(statement, values);
+    QSqlQuery& query = run(statement, values);
     QList<QSqlRecord> found;
     while (query.next())
         found.append(query.record());
-    if (query.lastError().isValid())
-        throw ServiceError(query.lastError().text());
+    const QSqlError error = query.lastError();
+    query.finish();
+    if (error.isValid())
+        throw ServiceError(error.text());
     return found;
 }
 
@@ -37,12 +40,18 @@ std::optional<QSqlRecord> Sql::row(Statement statement, const QVariantList& valu
 
 int Sql::change(Statement statement, const QVariantList& values)
 {
-    return run(statement, values).numRowsAffected();
+    QSqlQuery& query = run(statement, values);
+    const int changed = query.numRowsAffected();
+    query.finish();
+    return changed;
 }
 
 qint64 Sql::insert(Statement statement, const QVariantList& values)
 {
-    return run(statement, values).lastInsertId().toLongLong();
+    QSqlQuery& query = run(statement, values);
+    const qint64 id = query.lastInsertId().toLongLong();
+    query.finish();
+    return id;
 }
 
 void Sql::transact(const std::function<void()>& work)
@@ -58,18 +67,29 @@ void Sql::transact(const std::function<void()>& work)
     }
 }
 
-QSqlQuery Sql::run(Statement statement, const QVariantList& values)
+QSqlQuery& Sql::run(Statement statement, const QVariantList& values)
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection));
-    query.setForwardOnly(true);
-    if (!query.prepare(statement.text))
-        throw ServiceError(query.lastError().text());
-    for (const QVariant& value : values) {
+    auto [entry, isNew] =
+        m_prepared.try_emplace(statement.text, QSqlDatabase::database(m_connection));
+    QSqlQuery& query = entry->second;
+    if (isNew) {
+        query.setForwardOnly(true);
+        if (!query.prepare(statement.text)) {
+            const QString error = query.lastError().text();
+            m_prepared.erase(entry);
+            throw ServiceError(error);
+        }
+    }
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QVariant& value = values[i];
         // Qt would bind a null string as NULL.
         const bool isEmptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
-        query.addBindValue(isEmptyText ? QVariant("") : value);
+        query.bindValue(static_cast<int>(i), isEmptyText ? QVariant("") : value);
     }
-    if (!query.exec())
-        throw ServiceError(query.lastError().text());
+    if (!query.exec()) {
+        const QString error = query.lastError().text();
+        query.finish();
+        throw ServiceError(error);
+    }
     return query;
 }

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <unordered_map>
 
 /// One connection to the SQLite file, for the thread that made it. Every failure is a
 /// `ServiceError`.
@@ -36,7 +37,11 @@ public:
 private:
     Q_DISABLE_COPY_MOVE(Sql)
 
-    QSqlQuery run(Statement statement, const QVariantList& values);
+    /// The statement's query, prepared on its first use, after it has run with the values. Its
+    /// results hold the database until `finish()`.
+    QSqlQuery& run(Statement statement, const QVariantList& values);
 
     QString m_connection;
+    /// By the address of the text, which lives as long as the program.
+    std::unordered_map<const char*, QSqlQuery> m_prepared;
 };

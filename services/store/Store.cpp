@@ -1,6 +1,8 @@
 #include "services/store/Store.h"
 
 #include "services/ServiceError.h"
+#include "services/store/Accounts.h"
+#include "services/store/Elo.h"
 #include "services/store/SignIns.h"
 
 #include <QDir>
@@ -27,6 +29,14 @@ try : m_database(databaseIn(folder)), m_reader(databaseIn(folder)) {
 std::optional<Identity> Store::identify(const QString& ticket)
 {
     return SignIns(m_reader).holderOfTicket(ticket);
+}
+
+void Store::refresh(Identity& player)
+{
+    if (const std::optional<Account> account = Accounts(m_reader).withId(player.id)) {
+        player.elo = account->elo;
+        player.rank = Elo::rankOf(account->elo);
+    }
 }
 
 void Store::record(TableResult table)

@@ -13,6 +13,8 @@ public:
     /// Whose ticket that is, with their Elo points as they stand. For the game's thread, which it
     /// never makes wait for another: it reads through a connection of its own.
     std::optional<Identity> identify(const QString& ticket);
+    /// Brings the player's Elo points and rank up to date, on the game's thread as `identify`.
+    void refresh(Identity& player);
 
     /// Returns at once; the table is written a moment later, and before the store goes.
     void record(TableResult table);
