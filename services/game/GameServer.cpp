@@ -93,10 +93,12 @@ void GameServer::onFrame(Connection& connection, const Frame& frame)
 
 void GameServer::onAnnouncement(Connection& connection, Client& client, const QString& ticket)
 {
-    if (client.player && ticket == client.ticket)
-        return;
-    // Each other ticket is a look-up in the store.
-    connection.chargeForCostlyFrame();
+    if (client.player) {
+        if (ticket == client.ticket)
+            return;
+        // Each other ticket is a look-up in the store.
+        connection.chargeForCostlyFrame();
+    }
     const std::optional<Identity> player = m_venue.store.identify(ticket);
     if (!player || (client.player && client.player->id != player->id))
         return turnAway(connection);

@@ -40,7 +40,6 @@ void Lobby::handle(const Identity& player, Connection& connection, const Frame& 
         m_list.watch(player.id, connection);
         m_list.sendTo(player.id);
     } else if (frame.name == "new table") {
-        connection.chargeForCostlyFrame();
         createTable(player, connection, request);
     } else if (frame.name == "join table") {
         join(player, connection, request);
@@ -73,6 +72,8 @@ void Lobby::createTable(const Identity& player, Connection& connection, const QJ
     const std::optional<TableSettings> settings = TableSettings::read(request);
     if (!settings)
         return answer(ERRCODE_INVALID_COMMAND_PARAMETERS);
+    // The word list is looked for on the disk, and a new table goes out to all who watch.
+    connection.chargeForCostlyFrame();
     if (m_tables.size() >= MOST_TABLES || !WordLists::exists(settings->options.lang))
         return answer(ERRCODE_TABLE_CREATION_LOCKED);
 

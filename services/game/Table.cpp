@@ -3,6 +3,7 @@
 #include "client/core/commands/BaseCommandCode.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 Table::Table(int id, TableSettings settings, Venue& venue, QObject* parent)
     : QObject(parent)
@@ -10,6 +11,8 @@ Table::Table(int id, TableSettings settings, Venue& venue, QObject* parent)
     , m_settings(std::move(settings))
     , m_venue(venue)
 {
+    // Before any other listener, who may want the new row.
+    connect(this, &Table::changed, this, [this] { m_encodedRow.clear(); });
 }
 
 bool Table::admits(const QString& password) const
@@ -38,6 +41,13 @@ QJsonObject Table::row() const
             {"tilesReplacementEnabled", options.tilesReplacementEnabled},
             {"jokerReplacementEnabled", true},
             {"dictionaryUseEnabled", options.dictionaryUseEnabled}};
+}
+
+const QByteArray& Table::encodedRow() const
+{
+    if (m_encodedRow.isEmpty())
+        m_encodedRow = QJsonDocument(row()).toJson(QJsonDocument::Compact);
+    return m_encodedRow;
 }
 
 void Table::seat(const Identity& player, Connection& connection)

@@ -33,6 +33,8 @@ public:
 
     /// The entry of "tables".
     QJsonObject row() const;
+    /// The same as JSON text, which is kept until the row changes.
+    const QByteArray& encodedRow() const;
 
     /// Only while waiting. The last free seat starts the game.
     void seat(const Identity& player, Connection& connection);
@@ -66,6 +68,7 @@ private:
     Venue& m_venue;
     const QDateTime m_created = Clock::current().now();
     QString m_creator;
+    mutable QByteArray m_encodedRow;
 
     Stage m_stage = Stage::Waiting;
     Seats m_seats;

@@ -5,12 +5,12 @@
 
 namespace {
 
-/// A "tables" frame with one more row, without encoding the others again.
-QByteArray withRow(QByteArray frame, const QJsonObject& row)
+/// A "tables" frame with more rows in front, without encoding the others again.
+QByteArray withRows(QByteArray frame, const QByteArray& rows)
 {
     const qsizetype first = frame.indexOf('[') + 1;
     const char* comma = frame[first] == ']' ? "" : ",";
-    return frame.insert(first, QJsonDocument(row).toJson(QJsonDocument::Compact) + comma);
+    return frame.insert(first, rows + comma);
 }
 
 } // namespace
@@ -27,7 +27,8 @@ void TableList::sendTo(AccountId player)
     const Table* own = m_seated.value(player);
     const bool lacksOwn =
         own && own->stage() != Table::Stage::Finished && !open.ids.contains(own->id());
-    m_watchers.value(player)->write(lacksOwn ? withRow(open.frame, own->row()) : open.frame);
+    m_watchers.value(player)->write(lacksOwn ? withRows(open.frame, own->encodedRow())
+                                             : open.frame);
 }
 
 void TableList::onChanged()
@@ -47,16 +48,20 @@ const TableList::OpenTables& TableList::openTables()
 {
     if (m_open)
         return *m_open;
-    QJsonArray rows;
+    // Only the rows that have changed since are encoded again.
+    QByteArray rows;
     QSet<int> ids;
-    for (auto entry = m_tables.rbegin(); entry != m_tables.rend() && rows.size() < MOST_ROWS;
+    for (auto entry = m_tables.rbegin(); entry != m_tables.rend() && ids.size() < MOST_ROWS;
          ++entry) {
         if (entry->second->stage() == Table::Stage::Waiting) {
-            rows.append(entry->second->row());
+            if (!rows.isEmpty())
+                rows += ',';
+            rows += entry->second->encodedRow();
             ids.insert(entry->first);
         }
     }
-    return m_open.emplace(OpenTables{ids, Frame{"tables", {{"tables", rows}}}.encode()});
+    static const QByteArray empty = Frame{"tables", {{"tables", QJsonArray()}}}.encode();
+    return m_open.emplace(OpenTables{ids, rows.isEmpty() ? empty : withRows(empty, rows)});
 }
 
 void TableList::schedulePush()

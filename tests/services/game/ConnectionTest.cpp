@@ -79,6 +79,28 @@ TEST_F(ConnectionTest, ABurstWaitsAndAFloodIsDropped)
     EXPECT_TRUE(eventually([&] { return hasty.isClosed(); }));
 }
 
+TEST_F(ConnectionTest, ARequestIsChargedByTheWorkItMakes)
+{
+    const Frame missingRoom{"join table", {{"roomID", 99}, {"action", "join"}, {"password", ""}}};
+    const Frame newTable{"new table", GameClient::tableRequest()};
+    constexpr int FRAMES = 30;
+    for (const auto& [frame, inFirstSecond] :
+         {std::pair{missingRoom, FRAMES}, {newTable, 1 + 199 / (1 + Connection::COSTLY_FRAME)}}) {
+        GameClient hasty(server->port());
+        hasty.announce(accounts[2].ticket);
+        hasty.socket.write(frame.encode().repeated(FRAMES));
+        const auto answers = [&] {
+            return std::ranges::count(hasty.received, frame.name + " response", &Frame::name);
+        };
+        ASSERT_TRUE(eventually([&] { return answers() >= inFirstSecond; }));
+        settle();
+        EXPECT_EQ(answers(), inFirstSecond) << frame.name.toStdString();
+        for (int second = 0; second < 3; ++second)
+            pass(1s);
+        EXPECT_TRUE(eventually([&] { return answers() == FRAMES; }));
+    }
+}
+
 TEST_F(ConnectionTest, AClientThatStopsReadingIsDropped)
 {
     startGame({{"timeToThink", 600}});

@@ -33,6 +33,19 @@ TEST_F(OnlineGameTest, EachPlayerIsShownOnlyTheirOwn)
     EXPECT_EQ(cleo().drain(), "");
 }
 
+TEST_F(OnlineGameTest, TheRankShownIsTheOneAtTheStart)
+{
+    create(anna());
+    store.database().transact(
+        [](Sql& sql) { sql.change("UPDATE accounts SET elo = 1200 WHERE nickname = 'anna'"); });
+    join(bert(), anna().roomID);
+    settle();
+    ready(anna());
+    ready(bert());
+    pass(300ms);
+    EXPECT_EQ(bert().take("players_info")["playersInfo"].toArray().at(0)["rank"], 3);
+}
+
 TEST_F(OnlineGameTest, AWholeGameIsRecordedAndItsPlayersMayJustWalkAway)
 {
     startGame();
