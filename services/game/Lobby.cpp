@@ -120,7 +120,7 @@ void Lobby::join(const Identity& player, Connection& connection, const QJsonObje
     seat(player, connection, *table);
 }
 
-int Lobby::checkJoin(AccountId player, const Table* table, const QString& password) const
+int Lobby::checkJoin(AccountId player, Table* table, const QString& password) const
 {
     if (!table || table->stage() == Stage::Finished)
         return ERRCODE_ROOM_DOES_NO_EXIST;
@@ -128,7 +128,10 @@ int Lobby::checkJoin(AccountId player, const Table* table, const QString& passwo
         return ERRCODE_USER_ALREADY_JOINED;
     if (table->stage() != Stage::Waiting)
         return table->stage() == Stage::Starting ? ERRCODE_ROOM_FULL : ERRCODE_ROOM_IS_PLAYING;
-    return table->admits(password) ? ERRCODE_NO_ERROR : ERRCODE_WRONG_ROOM_PASSWORD;
+    // A guess that comes too soon is told nothing new.
+    return table->admit(player, password) == Table::Admission::Admitted
+               ? ERRCODE_NO_ERROR
+               : ERRCODE_WRONG_ROOM_PASSWORD;
 }
 
 int Lobby::unjoin(AccountId player, int roomID)

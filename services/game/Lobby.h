@@ -17,7 +17,7 @@ public:
 private:
     void createTable(const Identity& player, Connection& connection, const QJsonObject& request);
     void join(const Identity& player, Connection& connection, const QJsonObject& request);
-    int checkJoin(AccountId player, const Table* table, const QString& password) const;
+    int checkJoin(AccountId player, Table* table, const QString& password) const;
     int unjoin(AccountId player, int roomID);
     void ready(AccountId player, Connection& connection, const QJsonObject& request);
     void seat(const Identity& player, Connection& connection, Table& table);

@@ -15,9 +15,26 @@ Table::Table(int id, TableSettings settings, Venue& venue, QObject* parent)
     connect(this, &Table::changed, this, [this] { m_encodedRow.clear(); });
 }
 
-bool Table::admits(const QString& password) const
+Table::Admission Table::admit(AccountId player, const QString& password)
 {
-    return m_settings.password.isEmpty() || password == m_settings.password;
+    if (m_settings.password.isEmpty())
+        return Admission::Admitted;
+    const Milliseconds now = Clock::current().elapsed();
+    m_guesses.removeIf(
+        [now](const auto& entry) { return now >= entry.value().pauseEnds + GUESSES_FORGOTTEN; });
+    const auto found = m_guesses.constFind(player);
+    if (found != m_guesses.cend() && now < found->pauseEnds)
+        return Admission::TooSoon;
+    if (password == m_settings.password) {
+        m_guesses.remove(player);
+        return Admission::Admitted;
+    }
+
+    Guesses& guesses = m_guesses[player];
+    const int beyondFree = ++guesses.wrong - FREE_GUESSES;
+    guesses.pauseEnds =
+        now + (beyondFree > 0 ? FIRST_PAUSE * (1 << std::min(beyondFree - 1, 30)) : 0ms);
+    return Admission::WrongPassword;
 }
 
 QJsonObject Table::row() const

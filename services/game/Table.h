@@ -19,6 +19,21 @@ public:
         Closed,
     };
 
+    enum class Admission {
+        Admitted,
+        WrongPassword,
+        /// The player has guessed wrong too often of late: the password was not even compared.
+        TooSoon,
+    };
+
+    /// Wrong passwords that a player may try at once. Each after them makes the next wait twice as
+    /// long as the one before, starting from `FIRST_PAUSE`.
+    static constexpr int FREE_GUESSES = 3;
+    static constexpr Milliseconds FIRST_PAUSE = 1s;
+    /// The wrong guesses are forgotten once the player has left it at that for so long after the
+    /// pause that they earned.
+    static constexpr Milliseconds GUESSES_FORGOTTEN = 10min;
+
     static constexpr Milliseconds READY_WAIT = 10s;
     /// How long a game that nobody is looking at waits for those who lost their connection.
     static constexpr Milliseconds REJOIN_WAIT = 60s;
@@ -29,7 +44,8 @@ public:
     int id() const { return m_id; }
     Stage stage() const { return m_stage; }
     const Seats& seats() const { return m_seats; }
-    bool admits(const QString& password) const;
+    /// Whether the password lets the player in. A player let in starts with a clean slate.
+    Admission admit(AccountId player, const QString& password);
 
     /// The entry of "tables".
     QJsonObject row() const;
@@ -69,6 +85,13 @@ private:
     const QDateTime m_created = Clock::current().now();
     QString m_creator;
     mutable QByteArray m_encodedRow;
+
+    struct Guesses {
+        int wrong = 0;
+        Milliseconds pauseEnds;
+    };
+    /// Of those who have guessed wrong.
+    QHash<AccountId, Guesses> m_guesses;
 
     Stage m_stage = Stage::Waiting;
     Seats m_seats;

@@ -63,6 +63,52 @@ TEST_F(LobbyTest, JoiningIsRefusedWithTheReason)
     EXPECT_EQ(join(cleo(), room, "sesame"), 12);
 }
 
+TEST_F(LobbyTest, PasswordGuessesComeSlowerAndSlower)
+{
+    Venue venue{store, {}};
+    const TableSettings settings =
+        *TableSettings::read(GameClient::tableRequest({{"password", "sesame"}}));
+    for (const int perSecond : {2, 5, 9}) {
+        Table table(1, settings, venue, nullptr);
+        int compared = 0;
+        const auto guessFor = [&](Milliseconds span) {
+            for (Milliseconds spent = 0ms; spent < span; spent += 1000ms / perSecond) {
+                compared += table.admit(2, "open") == Table::Admission::WrongPassword;
+                clock.advance(1000ms / perSecond);
+            }
+        };
+        guessFor(15s);
+        EXPECT_LE(compared, 25) << perSecond << " a second";
+        guessFor(1h);
+        EXPECT_LE(compared, 30) << perSecond << " a second";
+    }
+}
+
+TEST_F(LobbyTest, AFewTyposCostNothingAndGuessingIsForgotten)
+{
+    create(anna(), {{"password", "sesame"}, {"numPlayers", 4}});
+    const int room = anna().roomID;
+    const auto guessWrong = [&](int times) {
+        for (int guess = 0; guess < times; ++guess)
+            ASSERT_EQ(join(bert(), room, "open"), 9);
+    };
+    guessWrong(Table::FREE_GUESSES);
+    EXPECT_EQ(join(bert(), room, "sesame"), 0);
+    EXPECT_EQ(join(bert(), room, "", "unjoin"), 0);
+
+    guessWrong(Table::FREE_GUESSES + 1);
+    EXPECT_EQ(join(bert(), room, "sesame"), 9) << "too soon";
+    EXPECT_EQ(join(cleo(), room, "sesame"), 0) << "others are not held up";
+    pass(Table::FIRST_PAUSE);
+    EXPECT_EQ(join(bert(), room, "sesame"), 0);
+    EXPECT_EQ(join(bert(), room, "", "unjoin"), 0);
+
+    guessWrong(Table::FREE_GUESSES + 2);
+    pass(2 * Table::FIRST_PAUSE + Table::GUESSES_FORGOTTEN);
+    guessWrong(Table::FREE_GUESSES);
+    EXPECT_EQ(join(bert(), room, "sesame"), 0);
+}
+
 TEST_F(LobbyTest, APlayerHasOneSeat)
 {
     create(anna());
