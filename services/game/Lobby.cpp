@@ -19,6 +19,9 @@ int readRoomID(const QJsonValue& id)
 
 Lobby::Lobby(Venue& venue)
     : m_venue(venue)
+    // Here rather than with the first table, which should not wait for the disk.
+    , m_nextID(venue.store.reserveTableIds(RESERVED_IDS))
+    , m_reservedEnd(m_nextID + RESERVED_IDS)
 {
 }
 
@@ -77,7 +80,7 @@ void Lobby::createTable(const Identity& player, Connection& connection, const QJ
     if (m_tables.size() >= MOST_TABLES || !WordLists::exists(settings->options.lang))
         return answer(ERRCODE_TABLE_CREATION_LOCKED);
 
-    auto* table = new Table(++m_lastID, *settings, m_venue, this);
+    auto* table = new Table(newTableID(), *settings, m_venue, this);
     m_tables.emplace(table->id(), table);
     connect(table, &Table::changed, this, [this] { m_list.onChanged(); });
     connect(table, &Table::released, this, [this, table](AccountId released) {
@@ -170,6 +173,15 @@ void Lobby::leaveIf(AccountId player, Stage stage)
 {
     if (Table* table = m_seated.value(player); table && table->stage() == stage)
         table->onLeft(player, Seat::QUIT);
+}
+
+int Lobby::newTableID()
+{
+    if (m_nextID == m_reservedEnd) {
+        m_nextID = m_venue.store.reserveTableIds(RESERVED_IDS);
+        m_reservedEnd = m_nextID + RESERVED_IDS;
+    }
+    return m_nextID++;
 }
 
 Table* Lobby::tableOf(AccountId player, const QJsonValue& roomID) const

@@ -6,6 +6,8 @@
 class Lobby : public QObject {
 public:
     static constexpr std::size_t MOST_TABLES = 10'000;
+    /// The ids taken from the store at a time.
+    static constexpr int RESERVED_IDS = 1000;
 
     explicit Lobby(Venue& venue);
     /// Running games are recorded as broken off.
@@ -26,11 +28,16 @@ private:
     /// The player's table, if that is the one named.
     Table* tableOf(AccountId player, const QJsonValue& roomID) const;
     Table* find(int roomID) const;
+    /// Takes more ids from the store when this run's are used up.
+    int newTableID();
 
     Venue& m_venue;
-    /// They are this object's children. The ids rise and are never used again.
+    /// They are this object's children. The ids rise and are never used again, not even after a
+    /// restart, so that a client that kept one never reaches a stranger's table.
     std::map<int, Table*> m_tables;
-    int m_lastID = 0;
+    /// The ids from here up to the end are this run's.
+    int m_nextID = 0;
+    int m_reservedEnd = 0;
     QHash<AccountId, Table*> m_seated;
     TableList m_list{m_tables, m_seated};
 };

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int VERSION = 1;
+constexpr int VERSION = 2;
 
 constexpr Sql::Statement TABLES[] = {
     R"(CREATE TABLE accounts (
@@ -61,6 +61,11 @@ constexpr Sql::Statement TABLES[] = {
         message TEXT NOT NULL))",
 };
 
+/// Added in the second version.
+constexpr Sql::Statement TABLE_IDS = R"(CREATE TABLE table_ids (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        last INTEGER NOT NULL))";
+
 } // namespace
 
 void prepareDatabase(Sql& sql)
@@ -78,9 +83,11 @@ void prepareDatabase(Sql& sql)
             for (const Sql::Statement table : TABLES)
                 sql.change(table);
         }
+        if (found < 2)
+            sql.change(TABLE_IDS);
         // Written at every start, which shows at once whether the file can be written.
-        static_assert(VERSION == 1);
-        sql.change("PRAGMA user_version = 1");
+        static_assert(VERSION == 2);
+        sql.change("PRAGMA user_version = 2");
     });
 }
 

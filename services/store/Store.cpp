@@ -39,6 +39,17 @@ void Store::refresh(Identity& player)
     }
 }
 
+int Store::reserveTableIds(int count)
+{
+    return m_database.transact([count](Sql& sql) {
+        sql.change("INSERT OR IGNORE INTO table_ids (id, last) VALUES (1, 0)");
+        // Starting again is far better than running over.
+        sql.change("UPDATE table_ids SET last = iif(last > ? - ?, 0, last) + ? WHERE id = 1",
+                   {std::numeric_limits<int>::max(), count, count});
+        return sql.row("SELECT last FROM table_ids")->value(0).toInt() - count + 1;
+    });
+}
+
 void Store::record(TableResult table)
 {
     m_database.transactLater([table = std::move(table)](Sql& sql) { Results(sql).record(table); });

@@ -16,6 +16,10 @@ public:
     /// Brings the player's Elo points and rank up to date, on the game's thread as `identify`.
     void refresh(Identity& player);
 
+    /// The first of `count` table ids in a row that no run has been given before, unless some two
+    /// thousand million have been. Waits for the disk.
+    int reserveTableIds(int count);
+
     /// Returns at once; the table is written a moment later, and before the store goes.
     void record(TableResult table);
 

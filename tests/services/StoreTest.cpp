@@ -94,6 +94,23 @@ TEST_F(StoreTest, TheGameThreadDoesNotWaitForABusyDatabase)
     EXPECT_EQ(store.identify(ticket).value().elo, 1016);
 }
 
+TEST_F(StoreTest, TableIdsRunOnAcrossRestarts)
+{
+    EXPECT_EQ(store.reserveTableIds(10), 1);
+    EXPECT_EQ(Store(folder.path()).reserveTableIds(5), 11);
+
+    store.database().transact([](Sql& sql) {
+        sql.change("UPDATE table_ids SET last = ?", {std::numeric_limits<int>::max() - 3});
+    });
+    EXPECT_EQ(store.reserveTableIds(5), 1) << "rather than past the largest";
+
+    store.database().transact([](Sql& sql) {
+        sql.change("DROP TABLE table_ids");
+        sql.change("PRAGMA user_version = 1");
+    });
+    EXPECT_EQ(Store(folder.path()).reserveTableIds(5), 1) << "a file of the first version";
+}
+
 TEST_F(StoreTest, AnAccountKeepsOnlyItsLatestSignIns)
 {
     const QString oldest = addPlayer("a");

@@ -109,6 +109,17 @@ TEST_F(LobbyTest, AFewTyposCostNothingAndGuessingIsForgotten)
     EXPECT_EQ(join(bert(), room, "sesame"), 0);
 }
 
+TEST_F(LobbyTest, ARestartGivesNoTableIdOutAgain)
+{
+    create(anna());
+    const int before = anna().roomID;
+    clients.clear();
+    server.emplace(store, Venue::Describer(), QHostAddress::LocalHost, 0);
+    create(connect(accounts[0]));
+    EXPECT_GT(anna().roomID, before);
+    EXPECT_EQ(join(connect(accounts[1]), before), 11);
+}
+
 TEST_F(LobbyTest, APlayerHasOneSeat)
 {
     create(anna());
