@@ -33,9 +33,13 @@ std::optional<Identity> Store::identify(const QString& ticket)
 
 void Store::refresh(Identity& player)
 {
-    if (const std::optional<Account> account = Accounts(m_reader).withId(player.id)) {
-        player.elo = account->elo;
-        player.rank = Elo::rankOf(account->elo);
+    try {
+        if (const std::optional<Account> account = Accounts(m_reader).withId(player.id)) {
+            player.elo = account->elo;
+            player.rank = Elo::rankOf(account->elo);
+        }
+    } catch (const ServiceError& error) {
+        qWarning("Cannot bring a player's rank up to date: %s", error.what());
     }
 }
 

@@ -13,7 +13,8 @@ public:
     /// Whose ticket that is, with their Elo points as they stand. For the game's thread, which it
     /// never makes wait for another: it reads through a connection of its own.
     std::optional<Identity> identify(const QString& ticket);
-    /// Brings the player's Elo points and rank up to date, on the game's thread as `identify`.
+    /// Brings the player's Elo points and rank up to date, on the game's thread as `identify`. A
+    /// failure to read them is logged and leaves them as they were.
     void refresh(Identity& player);
 
     /// The first of `count` table ids in a row that no run has been given before, unless some two
