@@ -29,7 +29,7 @@ void Extras::onSeeOthers()
 
 void Extras::buy(int price, const QString& request)
 {
-    if (balance() < price)
+    if (!affords(price))
         return;
     IAP2::getInstance().chargeCoins(price);
     m_panels.setShowVIP(false);

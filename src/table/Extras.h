@@ -11,6 +11,8 @@ class Extras : public QObject {
     Q_PROPERTY(int bagSneakPrice READ bagSneakPrice CONSTANT)
     Q_PROPERTY(int seeOthersPrice READ seeOthersPrice CONSTANT)
     Q_PROPERTY(int balance READ balance NOTIFY balanceChanged)
+    Q_PROPERTY(bool bagSneakAffordable READ bagSneakAffordable NOTIFY balanceChanged)
+    Q_PROPERTY(bool seeOthersAffordable READ seeOthersAffordable NOTIFY balanceChanged)
     OBSERVABLE(QList<LetterVO>, bagLetters, setBagLetters, {})
     /// The seats whose `letters` were shown.
     OBSERVABLE(QList<PlayerVO*>, jokerPlayerHolder, setJokerPlayerHolder, {})
@@ -21,6 +23,8 @@ public:
     static int bagSneakPrice() { return Config::BAG_SNEAK_CREDITS; }
     static int seeOthersPrice() { return Config::SEE_OTHERS_CREDITS; }
     static int balance();
+    static bool bagSneakAffordable() { return affords(bagSneakPrice()); }
+    static bool seeOthersAffordable() { return affords(seeOthersPrice()); }
 
     Q_INVOKABLE void onBagSneak();
     Q_INVOKABLE void onSeeOthers();
@@ -29,6 +33,7 @@ Q_SIGNALS:
     void balanceChanged();
 
 private:
+    static bool affords(int price) { return balance() >= price; }
     void buy(int price, const QString& request);
 
     TableOwner& m_owner;

@@ -7,7 +7,7 @@ RowLayout {
     id: root
 
     required property int price
-    required property int balance
+    required property bool affordable
     property alias picture: illustration.source
     property alias description: words.text
     property alias buttonName: button.objectName
@@ -45,7 +45,7 @@ RowLayout {
                 Layout.fillWidth: true
                 implicitHeight: Theme.touch
                 text: Texts.Get("Take a look")
-                enabled: root.balance >= root.price
+                enabled: root.affordable
                 onClicked: root.bought()
             }
 

@@ -22,7 +22,7 @@ TablePanel {
             picture: IconsLib.chestOpenIcon
             description: Texts.Get("This extra will show you what letters are left in the bag")
             price: root.extras.bagSneakPrice
-            balance: root.extras.balance
+            affordable: root.extras.bagSneakAffordable
             onBought: root.extras.onBagSneak()
         }
 
@@ -31,7 +31,7 @@ TablePanel {
             picture: Theme.picture("images/table/seeOthers")
             description: Texts.Get("This extra will show you what letters are having the other players")
             price: root.extras.seeOthersPrice
-            balance: root.extras.balance
+            affordable: root.extras.seeOthersAffordable
             onBought: root.extras.onSeeOthers()
         }
 

@@ -1,0 +1,62 @@
+#include "commands/Payloads.h"
+#include "controller/CommandHandler.h"
+#include "model/ModelLocator.h"
+#include "table/Extras.h"
+#include "table/MoveHistory.h"
+#include "table/PlayerView.h"
+#include "views/support/TableTest.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+namespace {
+
+class RecordingOwner : public TableOwner {
+public:
+    void sendGame(const QString& cmdName, const QJsonObject& data) override
+    {
+        sent.append(cmdName + ' ' + QJsonDocument(data).toJson(QJsonDocument::Compact));
+    }
+    void showAlert(const QString& /*content*/, const QString& /*title*/) override {}
+    void restoreFailed() override {}
+
+    QStringList sent;
+};
+
+class TableParts : public PlatformTest {
+protected:
+    static HistoryRow* firstRow(MoveHistory& history)
+    {
+        ObjectListModel& rows = *history.rows();
+        return rows.data(rows.index(0), rows.roleNames().key("item")).value<HistoryRow*>();
+    }
+
+    RecordingOwner owner;
+};
+
+TEST_F(TableParts, AnExtraIsAffordableWhileTheBalanceCoversItsPrice)
+{
+    Panels panels;
+    Extras extras(owner, panels);
+    ModelLocator::getInstance().setMyCoins(5);
+    QSignalSpy changes(&extras, &Extras::balanceChanged);
+    const struct {
+        int coins;
+        bool bagSneak;
+        bool seeOthers;
+    } cases[] = {{-1, false, false}, {0, false, false}, {1, true, false}, {2, true, true}};
+    for (const auto& each : cases) {
+        ModelLocator::getInstance().setMyCoins(each.coins);
+        EXPECT_EQ(extras.bagSneakAffordable(), each.bagSneak) << each.coins;
+        EXPECT_EQ(extras.seeOthersAffordable(), each.seeOthers) << each.coins;
+    }
+    EXPECT_EQ(changes.size(), 4);
+
+    ModelLocator::getInstance().setMyCoins(1);
+    extras.onSeeOthers();
+    EXPECT_TRUE(owner.sent.isEmpty());
+    extras.onBagSneak();
+    EXPECT_EQ(owner.sent, QStringList{"bag_joker_request {}"});
+}
+
+} // namespace
