@@ -10,16 +10,31 @@ QString HistoryRow::moveText() const
     return m_move.word + " : " + QString::number(m_move.scores) + ' ' + Texts::Get("points");
 }
 
+void HistoryRow::onInfoClick()
+{
+    if (!infoEnabled())
+        return;
+    setInfoEnabled(false);
+    Q_EMIT infoAsked(word());
+}
+
 void MoveHistory::add(const HistoryVO& move)
 {
-    m_rows.insert(0, std::make_unique<HistoryRow>(move));
+    m_rows.insert(0, row(move));
 }
 
 void MoveHistory::replace(const QList<HistoryVO>& newestFirst)
 {
     m_rows.clear();
     for (const HistoryVO& move : newestFirst)
-        m_rows.append(std::make_unique<HistoryRow>(move));
+        m_rows.append(row(move));
+}
+
+std::unique_ptr<HistoryRow> MoveHistory::row(const HistoryVO& move)
+{
+    auto result = std::make_unique<HistoryRow>(move);
+    connect(result.get(), &HistoryRow::infoAsked, this, &MoveHistory::onInfoClick);
+    return result;
 }
 
 void MoveHistory::onInfoClick(const QString& word)

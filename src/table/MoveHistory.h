@@ -11,6 +11,8 @@ class HistoryRow : public QObject {
     Q_PROPERTY(QString word READ word CONSTANT)
     Q_PROPERTY(QString moveText READ moveText CONSTANT)
     Q_PROPERTY(bool hasInfo READ hasInfo CONSTANT)
+    /// Each row asks once what its word means.
+    OBSERVABLE(bool, infoEnabled, setInfoEnabled, true)
 
 public:
     explicit HistoryRow(HistoryVO move)
@@ -22,6 +24,12 @@ public:
     QString word() const { return m_move.word; }
     QString moveText() const;
     bool hasInfo() const { return m_move.scores > 0; }
+
+    /// Emits `infoAsked` on the first tap only.
+    Q_INVOKABLE void onInfoClick();
+
+Q_SIGNALS:
+    void infoAsked(const QString& word);
 
 private:
     HistoryVO m_move;
@@ -47,6 +55,8 @@ public:
     Q_INVOKABLE void onInfoClick(const QString& word);
 
 private:
+    std::unique_ptr<HistoryRow> row(const HistoryVO& move);
+
     TableOwner& m_owner;
     ObjectList<HistoryRow> m_rows;
 };

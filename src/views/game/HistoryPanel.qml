@@ -16,6 +16,6 @@ TablePanel {
         anchors { fill: parent; bottomMargin: 10 }
         emptyGlyph: "history"
         model: root.history.rows
-        delegate: HistoryRowRenderer { onInfoClicked: word => root.history.onInfoClick(word) }
+        delegate: HistoryRowRenderer {}
     }
 }

@@ -7,8 +7,6 @@ ListRow {
 
     required property HistoryRow item
 
-    signal infoClicked(string word)
-
     objectName: "historyRow"
 
     Label {
@@ -32,11 +30,9 @@ ListRow {
     FlatButton {
         objectName: "infoButton"
         visible: root.item.hasInfo
+        enabled: root.item.infoEnabled
         glyph: "info"
         color: Theme.blue
-        onClicked: {
-            enabled = false
-            root.infoClicked(root.item.word)
-        }
+        onClicked: root.item.onInfoClick()
     }
 }

@@ -59,4 +59,21 @@ TEST_F(TableParts, AnExtraIsAffordableWhileTheBalanceCoversItsPrice)
     EXPECT_EQ(owner.sent, QStringList{"bag_joker_request {}"});
 }
 
+TEST_F(TableParts, AHistoryRowAsksOnceAndARefilledListAsksAgain)
+{
+    MoveHistory history(owner);
+    history.add({"ann", "CAT", 5, 5});
+    HistoryRow* row = firstRow(history);
+    row->onInfoClick();
+    row->onInfoClick();
+    EXPECT_FALSE(row->infoEnabled());
+    EXPECT_EQ(owner.sent, QStringList{"word_description_request {\"word\":\"CAT\"}"});
+
+    history.replace({{"ann", "CAT", 5, 5}});
+    row = firstRow(history);
+    EXPECT_TRUE(row->infoEnabled());
+    row->onInfoClick();
+    EXPECT_EQ(owner.sent.size(), 2);
+}
+
 } // namespace
