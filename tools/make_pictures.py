@@ -54,7 +54,7 @@ def pictures():
         "images/icons/rulesMenu": icons.glyph(icons.HELP, PAPER),
         "images/icons/YES": icons.disc(icons.TICK, GREEN),
         "images/icons/NO": icons.disc(icons.CROSS, RED),
-        "images/icons/avatarIcon": icons.avatar(icons.ROBOT),
+        "images/icons/avatarIcon": icons.avatar(icons.PERSON),
         "images/icons/coins": illustrations.coins(),
         "images/icons/chestIcon": illustrations.chest_closed(),
         "images/icons/chestOpenIcon": illustrations.chest_with_tiles(),
@@ -62,6 +62,7 @@ def pictures():
         "images/icons/quilloryLogo": tiles.logo(),
         "images/table/coinStack": illustrations.coin_stack(),
         "images/table/podium": illustrations.podium(),
+        "images/table/robotAvatar": icons.avatar(icons.ROBOT),
         "images/table/seeOthers": illustrations.eye_over_tiles(),
     }
     for up, down, colour in BUTTONS:

@@ -4,10 +4,39 @@
 #include "model/PlayerVO.h"
 #include "table/FleetingText.h"
 
+#include <QPointer>
+#include <QUrl>
+
 /// The points of a move, which pop up over their author's card.
 class PointsBadge : public QObject {
     Q_OBJECT
     OBSERVABLE(int, points, setPoints, 0)
+};
+
+/// The picture that stands for a seat: a robot's own, else the one at the seat's address, with the
+/// default avatar for a free seat and the default person while it loads or if it fails.
+class SeatPicture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(PlayerVO* player READ player WRITE setPlayer NOTIFY changed)
+    Q_PROPERTY(QString address READ address NOTIFY changed)
+    Q_PROPERTY(QUrl fallback READ fallback NOTIFY changed)
+
+public:
+    static const QUrl ROBOT;
+    static const QUrl FREE_SEAT;
+    static const QUrl PERSON;
+
+    PlayerVO* player() const { return m_player; }
+    void setPlayer(PlayerVO* player);
+
+    QString address() const;
+    QUrl fallback() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QPointer<PlayerVO> m_player;
 };
 
 /// A player's card. It counts the seconds of the player's turn down itself.

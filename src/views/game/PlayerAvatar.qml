@@ -2,8 +2,16 @@ import QtQuick
 import Quillory
 
 AvatarImageSkin {
+    id: root
+
     required property PlayerVO player
 
-    address: player.playerID < 0 ? "" : player.avatar
-    fallback: player.playerID < 0 ? IconsLib.avatarIcon : Theme.picture("images/defaultAvatarBig")
+    address: picture.address
+    fallback: picture.fallback
+
+    SeatPicture {
+        id: picture
+
+        player: root.player
+    }
 }

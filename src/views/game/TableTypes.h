@@ -20,6 +20,13 @@ struct LetterVOForQml {
         QML_UNCREATABLE("The table owns it")                                                       \
     };
 
+// The one table class that a layout makes itself.
+struct SeatPictureForQml {
+    Q_GADGET
+    QML_FOREIGN(SeatPicture)
+    QML_NAMED_ELEMENT(SeatPicture)
+};
+
 EXPOSE_TO_QML(Board)
 EXPOSE_TO_QML(BoardZoom)
 EXPOSE_TO_QML(Chat)

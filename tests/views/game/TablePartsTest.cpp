@@ -76,4 +76,37 @@ TEST_F(TableParts, AHistoryRowAsksOnceAndARefilledListAsksAgain)
     EXPECT_EQ(owner.sent.size(), 2);
 }
 
+TEST_F(TableParts, ASeatIsPicturedByWhoSitsThere)
+{
+    const struct {
+        int playerID;
+        QString avatar;
+        QString address;
+        QUrl fallback;
+    } cases[] = {
+        {-2, "http://host/robot.jpg", "", SeatPicture::ROBOT},
+        {0, "", "", SeatPicture::FREE_SEAT},
+        {5, "", "", SeatPicture::PERSON},
+        {5, "http://host/ann.jpg", "http://host/ann.jpg", SeatPicture::PERSON},
+    };
+    for (const auto& each : cases) {
+        PlayerVO seat(1);
+        seat.setPlayerID(each.playerID);
+        seat.setAvatar(each.avatar);
+        SeatPicture picture;
+        picture.setPlayer(&seat);
+        EXPECT_EQ(picture.address(), each.address) << each.playerID;
+        EXPECT_EQ(picture.fallback(), each.fallback) << each.playerID;
+    }
+
+    PlayerVO seat(2);
+    SeatPicture picture;
+    picture.setPlayer(&seat);
+    QSignalSpy changes(&picture, &SeatPicture::changed);
+    seat.setPlayerID(-1);
+    EXPECT_EQ(picture.fallback(), SeatPicture::ROBOT);
+    seat.setAvatar("http://host/bob.jpg");
+    EXPECT_EQ(changes.size(), 2);
+}
+
 } // namespace
