@@ -109,4 +109,53 @@ TEST_F(TableParts, ASeatIsPicturedByWhoSitsThere)
     EXPECT_EQ(changes.size(), 2);
 }
 
+class TableLayout : public TableTest {
+protected:
+    void startOnline(const QString& hand, int numTiles)
+    {
+        model().selfPlayerInfo.id = 7;
+        open(Screen::TavlenGameView, {{"roomID", 5}});
+        say("players_info", json("{'playersInfo':[{'id':7, 'nickname':'ann'}]}"));
+        say("start", {{"numTiles", numTiles}});
+        say("deal_init_letters", {{"letters", Payloads::handLetters(tilesOf(hand))}});
+    }
+
+    static void say(const QString& name, const QJsonObject& message)
+    {
+        CommandHandler::getInstance().handleCommand(name, message);
+    }
+
+    /// How far any rack tile has strayed beyond its slot, or beyond the rack, in tile sizes.
+    double strayed() const
+    {
+        const QQuickItem& rack = item("lettersContainer");
+        double worst = 0;
+        for (const QQuickItem* tile : items("rackTile")) {
+            const auto* letter = tile->property("item").value<RepoLetter*>();
+            const double size = tile->width();
+            const double slotEnd = (letter->repositoryIndex() + 1) * size;
+            worst = std::max({worst, (tile->x() + size - slotEnd) / size,
+                              (tile->x() + size - rack.width()) / size, -tile->y() / size});
+        }
+        return worst;
+    }
+};
+
+TEST_F(TableLayout, ArrivingTilesNeitherPassTheirSlotsNorLeaveTheRack)
+{
+    startOnline("ABCDEFGHI", 10);
+    double worst = 0;
+    for (Milliseconds t = 0ms; t < 3100ms; t += 10ms) {
+        advance(10ms);
+        worst = std::max(worst, strayed());
+    }
+    say("letter_response", {{"letterCharacter", "J"}, {"letterPoints", 8}});
+    for (Milliseconds t = 0ms; t < 2100ms; t += 10ms) {
+        advance(10ms);
+        worst = std::max(worst, strayed());
+    }
+    EXPECT_EQ(rack(), "ABCDEFGHIJ");
+    EXPECT_LT(worst, 0.03);
+}
+
 } // namespace
