@@ -17,8 +17,11 @@ TablePanel {
     Grid {
         id: jokerLetters
 
-        anchors.centerIn: parent
-        columns: 6
+        // Cells wider than high leave a two-digit value clear of its letter.
+        x: Theme.px(12)
+        y: x
+        width: parent.width - 2 * x
+        columns: 5
 
         Repeater {
             model: root.moves.jokerLetters
@@ -30,13 +33,15 @@ TablePanel {
                 required property var modelData
 
                 objectName: "joker_" + modelData.character
-                width: Theme.px(76)
-                height: 80
+                width: jokerLetters.width / jokerLetters.columns
+                height: Theme.px(80)
                 onClicked: root.moves.onJokerSelect(index)
 
                 LetterSkin {
-                    anchors.centerIn: parent
-                    size: Math.min(choice.width, choice.height) - 4
+                    objectName: "jokerTile"
+                    width: choice.width
+                    height: choice.height
+                    size: Math.min(width, height)
                     character: choice.modelData.character
                     points: choice.modelData.points
                     placed: choice.down

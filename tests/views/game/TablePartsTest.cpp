@@ -158,4 +158,26 @@ TEST_F(TableLayout, ArrivingTilesNeitherPassTheirSlotsNorLeaveTheRack)
     EXPECT_LT(worst, 0.03);
 }
 
+TEST_F(TableLayout, JokerTilesFillTheirCellsAndKeepTheValueClearOfTheLetter)
+{
+    startOnline("AB", 7);
+    QJsonArray alphabet = Payloads::handLetters(tilesOf("ABQWZ"));
+    alphabet.append(QJsonObject{{"character", ""}, {"points", 0}});
+    say("letters_list_response", {{"letters", alphabet}});
+    table().moves.setShowJokerSelector(true);
+    advance(200ms);
+
+    const QList<QQuickItem*> tiles = items("jokerTile");
+    ASSERT_EQ(tiles.size(), 5);
+    const QQuickItem& cells = *tiles.first()->parentItem()->parentItem();
+    for (const QQuickItem* tile : tiles) {
+        EXPECT_EQ(tile->height(), 80);
+        EXPECT_DOUBLE_EQ(tile->width(), cells.width() / cells.property("columns").toInt());
+        const QList<QQuickItem*> labels = tile->childItems().mid(1, 2);
+        const QRectF letter = labels.at(0)->mapRectToScene(labels.at(0)->boundingRect());
+        const QRectF points = labels.at(1)->mapRectToScene(labels.at(1)->boundingRect());
+        EXPECT_FALSE(letter.intersects(points)) << labels.at(0)->property("text").toString().toStdString();
+    }
+}
+
 } // namespace
