@@ -73,6 +73,28 @@ TEST_F(Theme, SwitchesNameTheirPosition)
     }
 }
 
+TEST_F(Theme, ADisabledPanelOrSwitchIsDimmedAsAWhole)
+{
+    // On black, each part at half opacity would let the parts under it show.
+    const auto colourAt = [&](const QString& path, QPointF fraction) {
+        return window().grabWindow().pixelColor(pointOf(item(path), fraction)).name();
+    };
+    place(R"(import QtQuick
+    Rectangle {
+        y: 200; width: 500; height: 400; color: "black"
+        MobilePanelSkin { objectName: "panel"; x: 50; y: 50; width: 400; height: 300; enabled: false }
+        MyToggleSwitchSkin { objectName: "switch"; x: 50; y: 360; enabled: false }
+    })");
+    const QString bar = "control/panel/titleDisplay";
+    EXPECT_EQ(colourAt(bar, {0.9, 0.1}), colourAt(bar, {0.9, 0.9}));
+
+    QQuickItem& toggle = item("control/switch");
+    const QString offKnob = colourAt("control/switch", {0.2, 0.5});
+    toggle.setProperty("checked", true);
+    advance(200ms);
+    EXPECT_EQ(colourAt("control/switch", {0.8, 0.5}), offKnob);
+}
+
 TEST_F(Theme, AnAvatarShowsOnlyAPictureFromTheWeb)
 {
     QQuickItem& avatar = place("AvatarImageSkin { y: 300 }");

@@ -13,7 +13,12 @@ Rectangle {
     implicitHeight: implicitWidth
     radius: width / 2
     color: Theme.cell
+    // Dimmed as one picture, or what lies under the picture would show through it.
     opacity: enabled ? 1 : 0.5
+    layer {
+        enabled: !enabled
+        textureSize { width: root.width * Theme.scale; height: root.height * Theme.scale }
+    }
 
     WebPicture {
         id: imageDisplay

@@ -21,9 +21,15 @@ Item {
     implicitWidth: 131
     implicitHeight: Math.max(127, topGroup.height + contentHeight + bottomGroup.height)
     closable: false
+    // Dimmed as one picture, or each part would show those under it. The picture ends at the panel's
+    // edge, so the shadow is left out.
     opacity: enabled ? 1 : 0.5
+    layer {
+        enabled: !enabled
+        textureSize { width: root.width * Theme.scale; height: root.height * Theme.scale }
+    }
 
-    Shadow { visible: root.dropShadowVisible }
+    Shadow { visible: root.dropShadowVisible && root.enabled }
 
     Rectangle {
         anchors.fill: parent

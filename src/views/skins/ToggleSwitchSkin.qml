@@ -14,7 +14,12 @@ T.Switch {
     implicitHeight: Theme.touch
     text: checked ? selectedText : unselectedText
     focusPolicy: Qt.TabFocus
+    // Dimmed as one picture, or the track would show through the knob.
     opacity: enabled ? 1 : 0.5
+    layer {
+        enabled: !enabled
+        textureSize { width: root.width * Theme.scale; height: root.height * Theme.scale }
+    }
 
     indicator: Rectangle {
         y: (root.height - height) / 2
