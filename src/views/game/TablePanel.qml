@@ -13,6 +13,8 @@ Item {
 
     signal closeClicked
 
+    anchors { fill: parent; bottomMargin: Theme.keyboardHeight }
+
     Scrim {}
 
     MobilePanelSkin {

@@ -1,5 +1,4 @@
-// Qt 6.4 cannot give a Loader a bound component, and qmllint then distrusts the outer ids.
-// qmllint disable unqualified
+pragma ComponentBehavior: Bound
 
 import QtQuick
 import Quillory
@@ -54,15 +53,14 @@ Item {
     }
 
     Slot {
-        anchors.bottomMargin: 0
         active: root.view.bugReport.isOpen
-        ReportBugLayout { report: root.view.bugReport }
+        ReportBugLayout { anchors.fill: parent; report: root.view.bugReport }
     }
 
-    component Slot: Loader {
-        default property Component panel
+    // Not a Loader: that of Qt 6.4 refuses a bound component. Each panel fills the table itself.
+    component Slot: Repeater {
+        property bool active
 
-        anchors { fill: parent; bottomMargin: Theme.keyboardHeight }
-        sourceComponent: panel
+        model: active ? 1 : 0
     }
 }
