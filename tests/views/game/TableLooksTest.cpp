@@ -103,6 +103,9 @@ TEST_P(TableLooks, Online)
     model().selfPlayerInfo.id = 7;
     open(Screen::TavlenGameView, {{"roomID", 5}});
     say("players_info", json(R"({'playersInfo':[{'id':7, 'nickname':'Wilhelmina_Maxim', 'rank':4},
+        {'id':0, 'nickname':''}]})"));
+    inspect("table-waiting");
+    say("players_info", json(R"({'playersInfo':[{'id':7, 'nickname':'Wilhelmina_Maxim', 'rank':4},
         {'id':12, 'nickname':'boris', 'rank':6}]})"));
     say("start", {{"numTiles", 8}});
     say("board_reset_response", {{"myLetters", Payloads::handLetters(tilesOf("QUIZ?NGS"))},
