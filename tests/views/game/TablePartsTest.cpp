@@ -176,7 +176,8 @@ TEST_F(TableLayout, JokerTilesFillTheirCellsAndKeepTheValueClearOfTheLetter)
         const QList<QQuickItem*> labels = tile->childItems().mid(1, 2);
         const QRectF letter = labels.at(0)->mapRectToScene(labels.at(0)->boundingRect());
         const QRectF points = labels.at(1)->mapRectToScene(labels.at(1)->boundingRect());
-        EXPECT_FALSE(letter.intersects(points)) << labels.at(0)->property("text").toString().toStdString();
+        EXPECT_FALSE(letter.intersects(points))
+            << labels.at(0)->property("text").toString().toStdString();
     }
 }
 
