@@ -11,8 +11,12 @@ TEST_F(Intro, AFirstRunFadesIntoTheLanguages)
     start();
     advance(3s);
     inspect("intro");
+    tap("lang_de");
+    EXPECT_EQ(screen(), "IntroView") << "the languages answer only once they are offered";
+    EXPECT_TRUE(navigator().currentLayout()->findChild<VBoxQEV*>());
+    EXPECT_FALSE(settings.values.contains("lang"));
     advance(1999ms);
-    EXPECT_FALSE(shows("langButtons"));
+    EXPECT_EQ(item("langButtons").opacity(), 0);
     advance(300ms);
     EXPECT_THAT(item("langButtons").opacity(), testing::AllOf(testing::Gt(0), testing::Lt(1)));
     advance(1s);
@@ -32,7 +36,7 @@ TEST_F(Intro, ATapSkipsAndUnloadsTheAnimation)
     start();
     const QPointer animation = navigator().currentLayout()->findChild<VBoxQEV*>();
     ASSERT_TRUE(animation);
-    tap("anim");
+    tap("anim", {0.5, 0.1}); // Above the transparent language buttons.
     EXPECT_FALSE(animation);
     EXPECT_EQ(item("langButtons").opacity(), 1);
     EXPECT_EQ(item("bg").opacity(), 1);

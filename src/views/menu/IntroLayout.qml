@@ -18,7 +18,6 @@ Page {
 
             PropertyChanges { target: anim; opacity: 0 }
             PropertyChanges { target: bg; opacity: 1 }
-            PropertyChanges { target: langButtons; opacity: 1 }
         },
         State { name: "skipped"; extend: "ended" }
     ]
@@ -59,11 +58,28 @@ Page {
         objectName: "langButtons"
         anchors { centerIn: parent; verticalCenterOffset: Theme.px(84) }
         spacing: Theme.gap
-        visible: root.view.offersLanguages
+        // The buttons stand there, transparent, from the start: a tap on one before they are offered
+        // must not reach the animation underneath.
         opacity: 0
+        state: !root.view.offersLanguages ? "" : root.view.skipped ? "atOnce" : "fading"
+
+        states: [
+            State {
+                name: "fading"
+
+                PropertyChanges { target: langButtons; opacity: 1 }
+            },
+            State { name: "atOnce"; extend: "fading" }
+        ]
+
+        transitions: Transition {
+            to: "fading"
+
+            NumberAnimation { property: "opacity"; duration: 600; easing.type: Easing.InOutQuad }
+        }
 
         Repeater {
-            model: langButtons.visible ? root.view.languages : []
+            model: root.view.languages
 
             GeneralButton {
                 required property var modelData
