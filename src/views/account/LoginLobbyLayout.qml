@@ -33,12 +33,20 @@ Page {
                 Layout.bottomMargin: Theme.px(column.isCrowded ? 4 : 56)
             }
 
-            OrangeButton {
-                objectName: "loginRegisterBtn"
+            // Hidden, the button keeps its room.
+            Item {
                 Layout.fillWidth: true
-                visible: !root.view.formRevealed
-                text: Texts.Get("Login / Register")
-                onClicked: root.view.onLoginRegister()
+                implicitHeight: loginRegisterBtn.implicitHeight
+
+                OrangeButton {
+                    id: loginRegisterBtn
+
+                    objectName: "loginRegisterBtn"
+                    anchors.fill: parent
+                    visible: !root.view.formRevealed
+                    text: Texts.Get("Login / Register")
+                    onClicked: root.view.onLoginRegister()
+                }
             }
 
             ColumnLayout {

@@ -28,6 +28,10 @@ TEST_F(SignIn, ChecksTheLengthsThenSendsAndRemembersWhatWasTyped)
     open(Screen::LoginLobbyView);
     EXPECT_EQ(shownOf("loginRegisterGroup loginRegisterBtn googleBtn appleBtn"),
               "loginRegisterGroup");
+    const auto* hidden = navigator().currentLayout()->findChild<QQuickItem*>("loginRegisterBtn");
+    const auto top = [](const QQuickItem& each) { return each.mapToScene({0, 0}).y(); };
+    EXPECT_GE(top(*hidden), top(item("lgo")) + item("lgo").height()) << "it keeps its room";
+    EXPECT_GE(top(item("loginRegisterGroup")), top(*hidden) + hidden->height());
     login("ann", "1234");
     EXPECT_TRUE(shows("invalidUsername") && shows("invalidPassword"));
     EXPECT_EQ(item("password").property("displayText").toString(), "••••");
