@@ -61,6 +61,36 @@ TEST_F(Theme, EverySkinHasItsFaces)
     }
 }
 
+TEST_F(Theme, ADisabledIconTakesTheColourOfTheLabel)
+{
+    for (const char* skin : {"NewTableButton {", "ShowTablesButton {",
+                             "OrangeButton { text: 'PLAY'; icon.source: IconsLib.menuOnline;"}) {
+        QQuickItem& button = place(skin + QByteArray(" y: 300; width: 400; enabled: false }"));
+        const QImage shot = window().grabWindow();
+        const QColor face = shot.pixelColor(pointOf(button, {0.03, 0.5}));
+        const auto distance = [](QColor one, QColor other) {
+            return std::abs(one.red() - other.red()) + std::abs(one.green() - other.green())
+                   + std::abs(one.blue() - other.blue());
+        };
+        // What stands out most from the face: where the part covers its pixels wholly.
+        const auto inkOf = [&](const QString& part) {
+            const QQuickItem& shown = item("control/" + part);
+            const QRect area = shown.mapRectToScene(shown.boundingRect()).toAlignedRect();
+            QColor ink = face;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (distance(shot.pixelColor(x, y), face) > distance(ink, face))
+                        ink = shot.pixelColor(x, y);
+                }
+            }
+            return ink;
+        };
+        const QColor label = inkOf("labelDisplay");
+        EXPECT_GT(distance(label, face), 60) << skin;
+        EXPECT_LE(distance(inkOf("symbol"), label), 24) << skin;
+    }
+}
+
 TEST_F(Theme, SwitchesNameTheirPosition)
 {
     Texts::setLang("de");

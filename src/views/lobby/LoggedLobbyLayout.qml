@@ -95,7 +95,6 @@ TitledPage {
         Layout.topMargin: Theme.px(48)
         Layout.bottomMargin: Theme.px(6)
         enabled: root.view.isConnected
-        dimsDisabledIcon: true
         onClicked: root.view.onShowRooms()
     }
 
@@ -105,7 +104,6 @@ TitledPage {
         Layout.leftMargin: Theme.px(28)
         Layout.rightMargin: Theme.px(28)
         enabled: root.view.isConnected
-        dimsDisabledIcon: true
         onClicked: root.view.onNewRoom()
     }
 

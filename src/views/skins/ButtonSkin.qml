@@ -19,7 +19,6 @@ T.AbstractButton {
     property string glyph
     property url shownIcon: icon.source
     property int iconSize: Theme.px(32)
-    property bool dimsDisabledIcon: false
     property string secondText
 
     implicitWidth: Theme.px(160)
@@ -55,6 +54,7 @@ T.AbstractButton {
         Item {
             id: symbol
 
+            objectName: "symbol"
             anchors.verticalCenter: parent.verticalCenter
             width: root.iconSize
             height: width
@@ -68,7 +68,17 @@ T.AbstractButton {
                 objectName: "iconDisplay"
                 anchors.fill: parent
                 source: root.shownIcon
-                opacity: root.dimsDisabledIcon && !root.enabled ? 0.35 : 1
+                visible: root.enabled
+            }
+
+            // Disabled, a picture takes the colour of the label, as a symbol of the icon font does:
+            // its own colours may vanish on the disabled face.
+            Silhouette {
+                objectName: "disabledIcon"
+                anchors.fill: parent
+                source: root.shownIcon
+                color: row.color
+                visible: !root.enabled
             }
         }
 

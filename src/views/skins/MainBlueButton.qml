@@ -3,5 +3,4 @@ import Quillory
 ButtonSkin {
     upPicture: "blueUp"
     downPicture: "blueDown"
-    dimsDisabledIcon: true
 }

@@ -4,5 +4,4 @@ ButtonSkin {
     upPicture: "mainUp"
     downPicture: "mainDown"
     textColor: Theme.paper
-    dimsDisabledIcon: true
 }

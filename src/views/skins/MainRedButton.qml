@@ -3,5 +3,4 @@ import Quillory
 ButtonSkin {
     upPicture: "mainUpRed"
     downPicture: "mainDownRed"
-    dimsDisabledIcon: true
 }
