@@ -3,6 +3,7 @@
 #include "support/Support.h"
 
 #include <QFile>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -51,7 +52,29 @@ TEST_F(Localisation, EveryFileTranslatesTheSameKeys)
 
     for (const InlineText& row : inlineTexts())
         fileKeys << QString::fromUtf16(row.key);
-    EXPECT_EQ(fileKeys.size(), 280);
+    EXPECT_EQ(fileKeys.size(), 284);
+}
+
+TEST_F(Localisation, TheScreensOwnTextsSpeakEveryLanguageAndKeepRangesWhole)
+{
+    for (const QString lang : {"en", "bg", "fr", "de", "es", "ru", "it"}) {
+        Texts::setLang(lang);
+        for (const char* key : {"Sign in with Apple", "Enter between 5 and 16 symbols",
+                                "usernameRule", "No account has this email"}) {
+            if (lang != "en" || key == QString("usernameRule")) {
+                EXPECT_NE(Texts::Get(key), key) << qPrintable(lang);
+            }
+        }
+
+        // A line may break before "(4–16)", never inside it.
+        const QString rule = Texts::Get("usernameRule");
+        const qsizetype open = rule.indexOf('(');
+        const qsizetype close = rule.indexOf(')', open);
+        ASSERT_GT(open, 0) << qPrintable(lang);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, rule);
+        for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary())
+            EXPECT_FALSE(at > open && at <= close) << qPrintable(lang + ": " + rule.left(at));
+    }
 }
 
 TEST_F(Localisation, ParsesLinesAndKeepsTheFirstOfAKey)

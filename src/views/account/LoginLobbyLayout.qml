@@ -136,7 +136,7 @@ Page {
                 objectName: "appleBtn"
                 Layout.fillWidth: true
                 visible: root.view.social.offersApple
-                text: Texts.Get("Sign in with Google").replace("Google", "Apple")
+                text: Texts.Get("Sign in with Apple")
                 enabled: root.view.social.appleEnabled
                 onClicked: root.view.social.onApple()
             }

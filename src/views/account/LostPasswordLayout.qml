@@ -32,7 +32,7 @@ TitledPage {
     FieldError {
         objectName: "nonexistingEmail"
         visible: root.view.nonexistingEmail
-        text: Texts.Get("Invalid Email") + ". " + Texts.Get("The operation failed. Please try again")
+        text: Texts.Get("No account has this email")
     }
 
     FieldError {

@@ -25,13 +25,13 @@ TitledPage {
     FieldError {
         objectName: "invalidUsername"
         visible: root.view.invalidUsername
-        text: Texts.Get(root.view.invalidUsernameText ? "Enter at least 4 symbols" : "Invalid username")
+        text: root.view.invalidUsernameMessage
     }
 
     FieldError {
         objectName: "invalidUsernameText"
         visible: root.view.invalidUsernameText
-        text: Texts.Get("Enter only big or small English letters and digits") + " (4–16)"
+        text: Texts.Get("usernameRule")
     }
 
     FieldError {
@@ -51,7 +51,7 @@ TitledPage {
     FieldError {
         objectName: "shortLongPassword"
         visible: root.view.shortLongPassword
-        text: Texts.Get("Enter between 4 and 15 symbols").replace("15", "16").replace("4", "5")
+        text: Texts.Get("Enter between 5 and 16 symbols")
     }
 
     PasswordField {

@@ -1,6 +1,7 @@
 #include "views/account/RegisterLobbyView.h"
 
 #include "Config.h"
+#include "client/core/model/Texts.h"
 #include "client/core/utils/AccountRules.h"
 #include "client/core/utils/Json.h"
 #include "platform/Device.h"
@@ -62,6 +63,8 @@ bool RegisterLobbyView::checkForm()
     setShortLongPassword(password().size() < AccountRules::MIN_PASSWORD
                          || password().size() > AccountRules::MAX_FIRST_PASSWORD);
     setInvalidUsername(username().size() < AccountRules::MIN_USERNAME);
+    if (invalidUsername())
+        setInvalidUsernameMessage(Texts::Get("Enter at least 4 symbols"));
     setInvalidUsernameText(!AccountRules::isUsername(username()));
     setInvalidTerms(!terms());
     setInvalidConsent(!consent());
@@ -75,6 +78,8 @@ void RegisterLobbyView::onRegisterResult(int code, const QString& sentUsername,
     setRegisterFailed(false);
     setInvalidPassword(code == BadPassword);
     setInvalidUsername(code == BadUsername);
+    if (invalidUsername())
+        setInvalidUsernameMessage(Texts::Get("Invalid username"));
     setTakenEmail(code == EmailTaken);
     setTakenUsername(code == UsernameTaken);
 

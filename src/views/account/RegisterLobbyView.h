@@ -25,6 +25,8 @@ class RegisterLobbyView : public MobileView {
     OBSERVABLE(bool, takenEmail, setTakenEmail, false)
     OBSERVABLE(bool, takenUsername, setTakenUsername, false)
     OBSERVABLE(bool, registerFailed, setRegisterFailed, false)
+    /// What `invalidUsername` says: a name too short here, or one that the web API refused.
+    OBSERVABLE(QString, invalidUsernameMessage, setInvalidUsernameMessage, {})
 
 public:
     Q_INVOKABLE void onRegister();

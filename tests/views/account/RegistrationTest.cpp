@@ -34,6 +34,7 @@ TEST_F(Registration, ShowsEveryFailedCheckAndSendsOnlyACleanForm)
     tap("register");
     EXPECT_EQ(errors(), "invalidEmail shortLongPassword invalidUsername invalidUsernameText "
                         "invalidTerms invalidConsent");
+    EXPECT_EQ(textOf("invalidUsername"), "Enter at least 4 symbols");
     tap("termsLink");
     tap("consentLink");
     EXPECT_EQ(device.pages, (QStringList{Config::TERMS_URL, Config::PRIVACYPOLICY_URL}));
@@ -78,6 +79,9 @@ TEST_F(Registration, EachReplyShowsItsOwnLineAndSuccessSignsInWithoutAKeychain)
     for (const auto& [code, line] : cases) {
         reply(code, Config::REGISTER_URL);
         EXPECT_EQ(errors(), line) << code;
+        if (shows("invalidUsername")) {
+            EXPECT_EQ(textOf("invalidUsername"), "Invalid username");
+        }
         tap("register");
     }
     EXPECT_EQ(messageBoxes.shown, QStringList{"You are banned"});
@@ -115,6 +119,9 @@ TEST_F(Recovery, OnlyAnUnknownAddressMayBeSentAgain)
         else
             fail(500, Config::FORGOT_URL);
         EXPECT_EQ(shownOf("invalidEmail nonexistingEmail sendingFailed successLabel"), each.line);
+        if (shows("nonexistingEmail")) { // The address is well formed; it is only unknown.
+            EXPECT_FALSE(textOf("nonexistingEmail").contains("Invalid"));
+        }
         EXPECT_EQ(item("sendBtn").isEnabled(), each.maySendAgain);
     }
 }
