@@ -10,6 +10,9 @@
 #include "utils/IAP2.h"
 #include "utils/SoundUtils.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
 namespace {
 
 /// A window that opens out of sight draws no frame, yet the menu after the intro needs its texts.
@@ -19,12 +22,19 @@ constexpr Milliseconds LATEST_START = 2s;
 
 Quillory::Quillory()
 {
+    translateQt();
+    Texts::setLangListener([this] { translateQt(); });
     const auto startOnce = [this] {
         if (!hasStarted())
             guarded("start-up", [this] { init(); });
     };
     connect(&m_window, &AppWindow::firstFrameShown, this, startOnce);
     m_latestStart.start(LATEST_START, startOnce);
+}
+
+Quillory::~Quillory()
+{
+    Texts::setLangListener({});
 }
 
 void Quillory::init()
@@ -36,6 +46,16 @@ void Quillory::init()
     IAP2::getInstance();
     Texts::loadGameTexts();
     SoundUtils::instance().playMusic();
+}
+
+void Quillory::translateQt()
+{
+    QCoreApplication::removeTranslator(&m_qtTexts);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // "qt_" gathers the catalogues of all modules; a system may ship that of the base alone.
+    if (m_qtTexts.load("qt_" + Texts::lang(), folder)
+        || m_qtTexts.load("qtbase_" + Texts::lang(), folder))
+        QCoreApplication::installTranslator(&m_qtTexts);
 }
 
 void Quillory::uncaughtErrorHandler(const UncaughtError& error)

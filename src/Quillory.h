@@ -4,6 +4,8 @@
 #include "platform/UncaughtErrors.h"
 #include "views/AppWindow.h"
 
+#include <QTranslator>
+
 #include <optional>
 
 /// The application: it opens the window on the intro, and starts up the rest once the first frame
@@ -13,6 +15,7 @@ class Quillory : public QObject {
 
 public:
     Quillory();
+    ~Quillory() override;
 
     const AppWindow& window() const { return m_window; }
     bool hasStarted() const { return m_errors.has_value(); }
@@ -20,8 +23,11 @@ public:
 private:
     void init();
     void uncaughtErrorHandler(const UncaughtError& error);
+    /// Lets Qt's own dialogs speak the interface language.
+    void translateQt();
 
     std::optional<Installed<UncaughtErrors>> m_errors;
     AppWindow m_window{Screen::IntroView};
     Timer m_latestStart;
+    QTranslator m_qtTexts;
 };

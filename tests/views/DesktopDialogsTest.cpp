@@ -12,6 +12,22 @@ protected:
         return focus && !item("frame").hasActiveFocus() && focus != window().contentItem();
     }
 
+    /// What every visible text in the window says, dialogs drawn inside it included.
+    QStringList textsInWindow() const
+    {
+        QStringList texts;
+        std::function<void(const QQuickItem*)> collect = [&](const QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (const QString text = item->property("text").toString(); !text.isEmpty())
+                texts.append(text);
+            for (const QQuickItem* child : item->childItems())
+                collect(child);
+        };
+        collect(window().contentItem());
+        return texts;
+    }
+
     void expectEscapeToCloseItAndThenToGoBack()
     {
         ASSERT_TRUE(eventually([this] { return showsDialog(); }));
@@ -41,6 +57,23 @@ TEST_F(DesktopDialogs, TheFileDialogGoesWithAScreenThatIsTakenAway)
     open(Screen::LoggedLobbyView); // As when the connection drops.
     press(Qt::Key_Escape);
     EXPECT_EQ(screen(), "LoginLobbyView");
+}
+
+TEST_F(DesktopDialogs, TheFileDialogSpeaksTheInterfaceLanguage)
+{
+    Installed<DesktopPhotoLibrary> library;
+    dialer.isBlackHole = true;
+    open(Screen::ProfileView);
+    // The words of Qt's own catalogues.
+    const std::pair<const char*, const char*> cancels[] = {
+        {"en", "Cancel"}, {"ru", "Отмена"}, {"de", "Abbrechen"}, {"en", "Cancel"}};
+    for (const auto& [lang, cancel] : cancels) {
+        Texts::setLang(lang);
+        tap("chooseBtn");
+        ASSERT_TRUE(eventually([this] { return showsDialog(); }));
+        EXPECT_THAT(textsInWindow(), testing::Contains(cancel)) << lang;
+        press(Qt::Key_Escape);
+    }
 }
 
 TEST_F(DesktopDialogs, TheMessageBoxHandsItBackAndMayOutliveTheWindow)

@@ -6,6 +6,7 @@
 #include <QScopedValueRollback>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,7 @@ struct Table {
     }
 
     QString lang = "en";
+    std::function<void()> langListener;
     /// By language, then by key.
     QHash<QString, QHash<QString, QString>> texts;
 };
@@ -46,7 +48,13 @@ QString Texts::lang()
 
 void Texts::setLang(const QString& lang)
 {
-    table().lang = lang;
+    if (std::exchange(table().lang, lang) != lang && table().langListener)
+        table().langListener();
+}
+
+void Texts::setLangListener(std::function<void()> listener)
+{
+    table().langListener = std::move(listener);
 }
 
 QString Texts::Get(const QString& key, const Placeholders& hm)
@@ -70,7 +78,7 @@ void Texts::loadGameTexts()
         QFile file(QString(":/assets/translations/%1.txt").arg(code));
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("Cannot read " + file.fileName().toStdString());
-        setLang(code);
+        table().lang = code;
         parseDataFile(QString::fromUtf8(file.readAll())); // This drops a byte-order mark.
     }
 }
@@ -87,7 +95,7 @@ void Texts::parseDataFile(const QString& data)
             key.remove(0, 1);
         const QString value = line.section('=', 1, 1);
         if (key == "lang" && value.size() == 2)
-            setLang(value);
+            table().lang = value;
         Add(key, value);
     }
 }

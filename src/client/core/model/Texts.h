@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 /// Every text that the player reads. Most keys are the English texts themselves. Main thread only.
 class Texts {
 public:
@@ -14,6 +16,8 @@ public:
     /// The interface language: two lower-case letters, at first "en".
     static QString lang();
     static void setLang(const QString& lang);
+    /// Runs after each change of the interface language. One at a time; an empty one removes it.
+    static void setLangListener(std::function<void()> listener);
 
     /// The text of `key` in the interface language, or the key itself: one language never stands
     /// in for another.
