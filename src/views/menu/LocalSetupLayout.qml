@@ -9,7 +9,7 @@ TitledPage {
 
     required property LocalSetupView view
 
-    title: Texts.Get(view.isPassToPlayer ? "PASS TO PLAY" : "SOLO GAME")
+    title: view.title
     onBackClicked: view.onBack()
 
     GameOptionsCards {

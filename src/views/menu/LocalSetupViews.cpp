@@ -25,6 +25,11 @@ QString LocalSetupView::robotLevelText() const
     return Texts::Get(ROBOT_LEVELS.at(robotLevel()));
 }
 
+QString LocalSetupView::title() const
+{
+    return Texts::Get(m_isPassToPlayer ? "PASS TO PLAY" : "SOLO GAME");
+}
+
 void LocalSetupView::setName(int seat, const QString& name)
 {
     QStringList edited = names();

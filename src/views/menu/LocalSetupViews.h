@@ -13,6 +13,7 @@ class LocalSetupView : public MobileView {
     /// How many of the names are in use.
     Q_PROPERTY(int nameCount READ nameCount NOTIFY nameCountChanged)
     Q_PROPERTY(QString robotLevelText READ robotLevelText NOTIFY robotLevelChanged)
+    Q_PROPERTY(QString title READ title CONSTANT)
     OBSERVABLE(QStringList, names, setNames, {})
     EDITABLE(int, robotLevel, setRobotLevel, 0)
     OBSERVABLE(bool, canStart, setCanStart, true)
@@ -22,6 +23,7 @@ public:
     GameOptionsForm* options() { return &m_options; }
     int nameCount() const { return m_isPassToPlayer ? m_options.numPlayers() : 1; }
     QString robotLevelText() const;
+    QString title() const;
 
     Q_INVOKABLE void setName(int seat, const QString& name);
     Q_INVOKABLE void onStart();
