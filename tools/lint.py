@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks format, the direction of includes, and what qmllint and clang-tidy find.
+"""Checks format, the direction of includes, logic in layouts, and what qmllint and clang-tidy find.
 
 usage: lint.py BUILD_FOLDER [PATH...]
 
@@ -73,6 +73,119 @@ def check_includes():
     return not wrong
 
 
+# Methods that cut or change a text. Arrays have `slice` and `concat` as well, so those two count only
+# on a text itself.
+TEXT_SURGERY = r"replace|replaceAll|split|substr|substring|toUpperCase|toLowerCase|toLocaleUpperCase|" \
+               r"toLocaleLowerCase|trim|trimStart|trimEnd|padStart|padEnd|charAt|arg"
+TEXT_ONLY_SURGERY = TEXT_SURGERY + r"|slice|concat"
+# Layouts that still decide a text, until their screens' classes take it over. Each entry is a file
+# and the text of its line.
+KNOWN_LAYOUT_LOGIC = {
+    ("src/views/game/AdditionalMenu.qml", 'text: Texts.Get("Chat").toUpperCase()'),
+    ("src/views/game/ChatPanel.qml", 'title: Texts.Get("Chat").toUpperCase()'),
+    ("src/views/game/ExtrasPanel.qml", 'text: Texts.Get("credits") + ": " + root.extras.balance'),
+    ("src/views/game/GameOverPanel.qml",
+     'text: root.view.table.match.isOnline ? Texts.Get("Lobby").toUpperCase() : Texts.Get("DONE")'),
+    ("src/views/game/TavlenGameLayout.qml",
+     'text: Texts.Get("End") + (enabled ? "" : " " + root.table.end.endCountdown)'),
+    ("src/views/game/WinnerRowRenderer.qml", 'text: root.modelData.score + " " + Texts.Get("points")'),
+}
+
+
+def blank_qml(source):
+    """The source with comments blanked and the insides of string literals replaced by "_", each
+    character where it stood, so that nothing in a text or a comment looks like code."""
+    out, quote, at = [], None, 0
+    while at < len(source):
+        char = source[at]
+        if quote:
+            if char == "\\":
+                out.append("__"[:len(source) - at])
+                at += 2
+                continue
+            out.append(char if char in (quote, "\n") else "_")
+            quote = None if char == quote else quote
+        elif source.startswith("//", at) or source.startswith("/*", at):
+            end = source.find("\n" if source[at + 1] == "/" else "*/", at + 2)
+            end = len(source) if end < 0 else end + (0 if source[at + 1] == "/" else 2)
+            out.append(re.sub(r"[^\n]", " ", source[at:end]))
+            at = end
+            continue
+        else:
+            quote = char if char in "\"'`" else None
+            out.append(char)
+        at += 1
+    return "".join(out)
+
+
+def closing(code, opening):
+    """Where the bracket that opens at `opening` closes, or the end of the code."""
+    depth = 0
+    for at in range(opening, len(code)):
+        depth += {"(": 1, "[": 1, "{": 1, ")": -1, "]": -1, "}": -1}.get(code[at], 0)
+        if depth == 0:
+            return at
+    return len(code)
+
+
+def is_ternary_colon(code, colon):
+    """Whether the colon at `colon` belongs to `a ? b : c` rather than to a binding `name: value`."""
+    # A binding's expression begins after its name, which begins a line or follows "{" or ";".
+    starts = [name.end() for name in
+              re.finditer(r"(^|[{;])[ \t]*[\w.]+\s*:", code[:colon + 1], re.MULTILINE)]
+    start = starts[-1] if starts else 0
+    return start <= colon and "?" in code[start:colon]
+
+
+def layout_logic(source):
+    """(line, what) for each decision that the QML source takes where it should only bind."""
+    code = blank_qml(source)
+    found = []
+
+    def note(at, what):
+        found.append((code.count("\n", 0, at) + 1, what))
+
+    literal = r"""("_*"|'_*')"""
+    for call in re.finditer(r"\bTexts\s*\.\s*Get\s*\(", code):
+        end = closing(code, call.end() - 1)
+        if not re.fullmatch(r"\s*" + literal + r"\s*", code[call.end():end]):
+            note(call.start(), "chooses the key of a text" if "?" in code[call.end():end]
+                 else "gives Texts.Get a key that is not a literal")
+        before, after = code[:call.start()].rstrip(), code[end + 1:].lstrip()
+        if before.endswith("+") or after.startswith("+"):
+            note(call.start(), "joins a text to another with +")
+        if re.match(r"\.\s*(" + TEXT_ONLY_SURGERY + r")\s*\(", after):
+            note(call.start(), "cuts or changes a text")
+        if before.endswith("?") or (before.endswith(":") and is_ternary_colon(code, len(before) - 1)):
+            note(call.start(), "chooses between texts with ?:")
+    for cut in re.finditer(r"\.\s*(" + TEXT_SURGERY + r")\s*\(", code):
+        if not re.search(r"Texts\s*\.\s*Get\s*\([^()]*\)\s*$", code[:cut.start()]):
+            note(cut.start(), "cuts or changes a text")
+    for cut in re.finditer(literal + r"\s*\.\s*(slice|concat)\s*\(", code):
+        note(cut.start(), "cuts or changes a text")
+    for call in re.finditer(r"\bqsTr(Id|anslate)?\s*\(", code):
+        note(call.start(), "looks a text up past Texts.Get")
+    return sorted(set(found))
+
+
+def check_layout_logic():
+    """A layout binds and forwards; what it would decide belongs in its screen's class."""
+    known, seen, passed = KNOWN_LAYOUT_LOGIC, set(), True
+    for path in sorted((ROOT / "src").rglob("*.qml")):
+        name = str(path.relative_to(ROOT))
+        lines = path.read_text().splitlines()
+        for line, what in layout_logic(path.read_text()):
+            entry = (name, lines[line - 1].strip())
+            if entry in known:
+                seen.add(entry)
+                continue
+            print(f"{name}:{line}: {what}: {entry[1]}")
+            passed = False
+    for name, line in sorted(known - seen):
+        print(f"note: {name} no longer holds, and KNOWN_LAYOUT_LOGIC may lose: {line}")
+    return passed
+
+
 def check_layouts(build):
     run = subprocess.run(["cmake", "--build", build, "--target", "all_qmllint"],
                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
@@ -116,6 +229,7 @@ def main():
     results = {
         "format": check_format(),
         "includes": check_includes(),
+        "layout logic": check_layout_logic(),
         "qmllint": check_layouts(build),
         "clang-tidy": check_tidy(build, paths or [ROOT / "src", ROOT / "services", ROOT / "tools"]),
     }
