@@ -5,10 +5,10 @@ import importlib.util
 import unittest
 from pathlib import Path
 
-spec = importlib.util.spec_from_file_location(
+loader = importlib.util.spec_from_file_location(
     "lint", Path(__file__).resolve().parents[2] / "tools" / "lint.py")
-lint = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(lint)
+lint = importlib.util.module_from_spec(loader)
+loader.loader.exec_module(lint)
 
 
 def findings(binding):
