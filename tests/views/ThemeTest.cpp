@@ -63,8 +63,13 @@ TEST_F(Theme, EverySkinHasItsFaces)
 
 TEST_F(Theme, ADisabledIconTakesTheColourOfTheLabel)
 {
+    // The three coloured skins show a disabled icon as it is.
+    place("OrangeButton { text: 'PLAY'; icon.source: IconsLib.menuOnline; enabled: false }");
+    EXPECT_TRUE(shows("control/iconDisplay"));
+    EXPECT_FALSE(shows("control/disabledIcon"));
+
     for (const char* skin : {"NewTableButton {", "ShowTablesButton {",
-                             "OrangeButton { text: 'PLAY'; icon.source: IconsLib.menuOnline;"}) {
+                             "MainButton { text: 'PLAY'; icon.source: IconsLib.menuOnline;"}) {
         QQuickItem& button = place(skin + QByteArray(" y: 300; width: 400; enabled: false }"));
         const QImage shot = window().grabWindow();
         const QColor face = shot.pixelColor(pointOf(button, {0.03, 0.5}));

@@ -19,6 +19,9 @@ T.AbstractButton {
     property string glyph
     property url shownIcon: icon.source
     property int iconSize: Theme.px(32)
+    // Disabled, a picture takes the colour of the label, as a symbol of the icon font does, since
+    // its own colours may vanish on the disabled face. Some skins show it as it is.
+    property bool tintsDisabledIcon: true
     property string secondText
 
     implicitWidth: Theme.px(160)
@@ -68,17 +71,17 @@ T.AbstractButton {
                 objectName: "iconDisplay"
                 anchors.fill: parent
                 source: root.shownIcon
-                visible: root.enabled
+                visible: !silhouette.visible
             }
 
-            // Disabled, a picture takes the colour of the label, as a symbol of the icon font does:
-            // its own colours may vanish on the disabled face.
             Silhouette {
+                id: silhouette
+
                 objectName: "disabledIcon"
                 anchors.fill: parent
                 source: root.shownIcon
                 color: row.color
-                visible: !root.enabled
+                visible: !root.enabled && root.tintsDisabledIcon
             }
         }
 

@@ -5,4 +5,6 @@ BlueButton {
     secondText: Texts.Get("Multiplayer Table")
     shownIcon: Theme.picture("images/buttons/addIcon")
     iconSize: Theme.px(52)
+    // Its fixed picture would vanish on the disabled face.
+    tintsDisabledIcon: true
 }

@@ -5,4 +5,6 @@ OrangeButton {
     secondText: Texts.Get("Available Tables")
     shownIcon: Theme.picture("images/buttons/listIcon")
     iconSize: Theme.px(52)
+    // Its fixed picture would vanish on the disabled face.
+    tintsDisabledIcon: true
 }
