@@ -1,11 +1,16 @@
 #include "HostTest.h"
 
+#include <QScopedValueRollback>
+
 using namespace testing;
 using Failure = SinglePlayerController::Failure;
 
 namespace {
 
-using TurnCycleTest = TinyHostTest;
+/// Some tests name the players, and the names outlive the host.
+class TurnCycleTest : public TinyHostTest {
+    QScopedValueRollback<QStringList> m_names{SinglePlayerServer::playerNames()};
+};
 
 const QString nextTurnOfRobot =
     "current_player_turn update_bag_tiles update_players_points playerTurn";
@@ -108,6 +113,9 @@ TEST_F(TurnCycleTest, PassToPlayHandsTheDeviceOnAndShowsOneHandAtATime)
     create({.isPassToPlayer = true, .numPlayers = 3});
     EXPECT_EQ(host->self(), nullptr);
     host->startGame();
+    const QJsonArray players = last("players_info")["playersInfo"].toArray();
+    EXPECT_EQ(players.at(0)["nickname"], "Player 1");
+    EXPECT_EQ(players.at(2)["nickname"], "Player 3");
     clock.advance(3300ms);
     const QList<int> order = host->state().randomPlayersOrder;
     EXPECT_EQ(count("deal_init_letters"), 1);
