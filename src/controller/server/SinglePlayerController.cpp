@@ -35,8 +35,7 @@ void SinglePlayerController::restoreGame(const QJsonObject& game)
     m_game = std::move(*saved);
     sendPlayersInfo();
     passToPlayer(m_game.currentPlayerID());
-    m_turns.sendPositionTo(*self());
-    m_turns.resume();
+    m_turns.resume(*self());
 }
 
 void SinglePlayerController::handleCommand(const ServerPlayer* client, const QString& name,

@@ -58,9 +58,14 @@ void TurnCycle::start()
     onceWordsAreLoaded(WORD_LIST_POLL, [this] { deal(); });
 }
 
-void TurnCycle::resume()
+void TurnCycle::resume(const ServerPlayer& self)
 {
     m_gameStarted = Clock::current().elapsed();
+    m_audience.sendTo(self, INCOMING_START_GAME, Messages::start(m_game));
+    m_audience.sendTo(self, INCOMING_DEAL_INIT_LETTERS, Messages::deal(self));
+    sendUpdateBagTilesCommand();
+    sendUpdatePlayersPoints(0);
+    m_audience.sendTo(self, INCOMING_BOARD_RESET_RESPONSE, Messages::boardReset(m_game, self));
     scheduleFirstTurn();
 }
 

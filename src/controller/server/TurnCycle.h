@@ -12,8 +12,9 @@ public:
     TurnCycle(GameState& game, const WordList::Shared& words, Audience& audience);
 
     void start();
-    /// Goes on from a restored position.
-    void resume();
+    /// Goes on from a restored position, which it first shows to `self` and tells everybody the
+    /// counts of.
+    void resume(const ServerPlayer& self);
     /// For good. A game whose last move has been made counts as over.
     void stop();
     bool isStopped() const { return m_isStopped; }
@@ -23,7 +24,7 @@ public:
     /// Ends a game of two, which `winner` wins whatever the scores.
     void surrenderTo(const ServerPlayer& winner);
 
-    /// Brings a player with an empty screen up to the present moment.
+    /// Brings a player with an empty screen up to the present moment, and tells only that player.
     void sendPositionTo(const ServerPlayer& player);
 
 private:

@@ -56,6 +56,24 @@ TEST_F(SavedGameTest, AResumeShowsThePositionAndGivesAFullTurn)
     EXPECT_EQ(host->save(), snapshot);
 }
 
+TEST_F(SavedGameTest, TheRobotsOfAResumeHearTheCountsButGetNoHand)
+{
+    struct RobotsEar : SinglePlayerController {
+        using SinglePlayerController::SinglePlayerController;
+        void handleCommandToRobot(int id, const QString& name) override
+        {
+            heard.append(QString::number(id) + ' ' + name);
+        }
+        QStringList heard;
+    };
+    const QJsonObject snapshot = snapshotOf({.hands = {"CATSOX?", "DOGEEEE", "QQQEEEE"}});
+    RobotsEar resumed(GameOptions::fromSavedGame(snapshot), *this);
+    resumed.restoreGame(snapshot);
+    EXPECT_THAT(resumed.heard, ElementsAre("-1 update_bag_tiles", "-2 update_bag_tiles",
+                                           "-1 update_players_points", "-2 update_players_points",
+                                           "-1 status", "-2 status"));
+}
+
 TEST_F(SavedGameTest, BetweenTurnsItSavesTheTurnToCome)
 {
     for (const bool isPassToPlayer : {false, true}) {
