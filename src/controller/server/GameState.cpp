@@ -37,5 +37,6 @@ void GameState::openTurn()
 {
     phase = Phase::TurnOpen;
     currentPlayer().skipThisTurn = false;
+    currentPlayer().submitProcessing = false;
     currentTurnSecs = options.timeToThink;
 }

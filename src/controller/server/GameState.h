@@ -51,6 +51,8 @@ struct GameState {
     bool isEnding() const;
 
     void moveToNextPlayer();
-    /// What opening the current player's turn changes.
+    /// What opening the current player's turn changes. A swap of an earlier turn no longer bars
+    /// a word, and no word of that player can be under way: whatever a saved game said of either,
+    /// the player can move.
     void openTurn();
 };

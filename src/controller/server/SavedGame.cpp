@@ -40,6 +40,12 @@ QString readText(const QJsonValue& value)
     return value.toString();
 }
 
+bool readFlag(const QJsonValue& value)
+{
+    require(value.isBool());
+    return value.toBool();
+}
+
 QJsonArray readList(const QJsonValue& value, qsizetype minSize, qsizetype maxSize)
 {
     const QJsonArray list = value.toArray();
@@ -88,7 +94,8 @@ void readPlayers(const QJsonObject& snapshot, GameState& game)
         const QJsonValue data = entry["customData"];
         game.players.push_back(
             {ids.last(), readText(entry["nickname"]), readInt(data["points"]),
-             readLooseTiles(data["currentLetters"], AI2::MAX_HAND, game.letterSet())});
+             readLooseTiles(data["currentLetters"], AI2::MAX_HAND, game.letterSet()),
+             readFlag(data["skipThisTurn"]), readFlag(data["submitProcessing"])});
     }
     const int selfID = readInt(snapshot["selfID"]);
     require(selfID > 0 && ids.contains(selfID));

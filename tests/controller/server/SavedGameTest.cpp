@@ -74,6 +74,27 @@ TEST_F(SavedGameTest, TheRobotsOfAResumeHearTheCountsButGetNoHand)
                                            "-1 status", "-2 status"));
 }
 
+TEST_F(SavedGameTest, APlayersFlagsComeBackUntilTheirTurnOpens)
+{
+    const std::pair<const char*, bool ServerPlayer::*> flags[] = {
+        {"skipThisTurn", &ServerPlayer::skipThisTurn},
+        {"submitProcessing", &ServerPlayer::submitProcessing},
+    };
+    for (const auto& [flag, member] : flags) {
+        SCOPED_TRACE(flag);
+        QJsonObject snapshot = snapshotOf({});
+        for (const QString seat : {"0", "1"})
+            snapshot = with(snapshot, "players/" + seat + "/customData/" + flag, true).toObject();
+        restore(snapshot);
+        EXPECT_EQ(host->save(), snapshot);
+        clock.advance(3s);
+        EXPECT_EQ(submit(across(6, 7, "CAT")), 0);
+        EXPECT_TRUE(host->getPlayerByID(-1)->*member);
+        while (count("new_word") == 0)
+            ASSERT_TRUE(clock.step()) << "the robot never moves";
+    }
+}
+
 TEST_F(SavedGameTest, BetweenTurnsItSavesTheTurnToCome)
 {
     for (const bool isPassToPlayer : {false, true}) {
@@ -153,6 +174,8 @@ TEST_F(SavedGameTest, ADamagedSnapshotIsRefusedInSilence)
         {"players/1/id", 9},
         {"players/0/customData", missing},
         {"players/0/customData/points", 1e300},
+        {"players/0/customData/skipThisTurn", 1},
+        {"players/1/customData/submitProcessing", missing},
         {"players/0/customData/currentLetters/0", QJsonValue()},
         {"players/1/customData/currentLetters/0/character", ""},
         {"players/1/customData/currentLetters", Payloads::handLetters(tilesOf(QString(40, 'A')))},
