@@ -25,7 +25,7 @@ protected:
     /// The game waits until this is set.
     WordList::Shared m_words;
     TurnCycle m_turns{m_game, m_words, *this};
-    SideRequests m_sideRequests{m_game, m_words, *this};
+    SideRequests m_sideRequests{m_game, m_words, *this, m_turns};
 
 private:
     Q_DISABLE_COPY_MOVE(GameHost)

@@ -6,6 +6,7 @@
 #include "commands/TavlenErrorCodes.h"
 #include "controller/server/Messages.h"
 #include "controller/server/Move.h"
+#include "controller/server/TurnCycle.h"
 
 using namespace TavlenCommands;
 using namespace TavlenErrorCodes;
@@ -48,10 +49,12 @@ QStringList shortestFirst(QStringList words)
 
 } // namespace
 
-SideRequests::SideRequests(GameState& game, const WordList::Shared& words, Audience& audience)
+SideRequests::SideRequests(GameState& game, const WordList::Shared& words, Audience& audience,
+                           TurnCycle& turns)
     : m_game(game)
     , m_words(words)
     , m_audience(audience)
+    , m_turns(turns)
 {
 }
 
@@ -101,7 +104,7 @@ void SideRequests::draw(ServerPlayer& player, const QJsonObject& request)
     QJsonObject response = Messages::drawnLetter(*tile);
     response.insert("errorCode", 0);
     m_audience.sendTo(player, INCOMING_LETTER_RESPONSE, response);
-    m_audience.sendToParticipants(INCOMING_UPDATE_BAG_TILES, Messages::bagTiles(m_game));
+    m_turns.sendUpdateBagTilesCommand();
 }
 
 void SideRequests::swap(ServerPlayer& player, const QJsonObject& request)

@@ -4,10 +4,13 @@
 #include "controller/server/GameState.h"
 #include "controller/server/WordList.h"
 
+class TurnCycle;
+
 /// Answers what a player may ask for around a move. A refused request changes nothing.
 class SideRequests {
 public:
-    SideRequests(GameState& game, const WordList::Shared& words, Audience& audience);
+    SideRequests(GameState& game, const WordList::Shared& words, Audience& audience,
+                 TurnCycle& turns);
 
     /// Ignores a name that it does not know.
     void handle(ServerPlayer& player, const QString& name, const QJsonObject& request);
@@ -25,4 +28,5 @@ private:
     GameState& m_game;
     const WordList::Shared& m_words;
     Audience& m_audience;
+    TurnCycle& m_turns;
 };

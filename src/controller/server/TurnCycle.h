@@ -24,6 +24,9 @@ public:
     /// Ends a game of two, which `winner` wins whatever the scores.
     void surrenderTo(const ServerPlayer& winner);
 
+    /// Tells everybody how many tiles of each kind the bag holds now.
+    void sendUpdateBagTilesCommand();
+
     /// Brings a player with an empty screen up to the present moment, and tells only that player.
     void sendPositionTo(const ServerPlayer& player);
 
@@ -39,7 +42,6 @@ private:
     void decreasePlayersPoints();
 
     void sendStatusCommand(const char* status);
-    void sendUpdateBagTilesCommand();
     void sendUpdatePlayersPoints(int delay);
     void after(Milliseconds delay, std::function<void()> step);
     void onceWordsAreLoaded(Milliseconds delay, const std::function<void()>& step);
