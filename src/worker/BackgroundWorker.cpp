@@ -11,24 +11,24 @@ Q_LOGGING_CATEGORY(console, "quillory.worker", QtInfoMsg)
 
 Matrix readBoard(const QJsonValue& columns)
 {
-    Matrix matrix;
+    Squares squares;
     for (int x = 0; x < BOARD_SIZE; ++x) {
         for (int y = 0; y < BOARD_SIZE; ++y) {
             const QString character = columns[x][y]["character"].toString().trimmed();
             if (!character.isEmpty())
-                matrix.submitWord({{.character = character, .xIndex = x, .yIndex = y}});
+                squares[x][y] = LetterVO{.character = character, .xIndex = x, .yIndex = y};
         }
     }
+    Matrix matrix;
+    matrix.setMatrix(std::move(squares));
     return matrix;
 }
 
 QString describe(const Matrix& matrix)
 {
     QStringList squares;
-    for (const auto& column : matrix.getMatrix()) {
-        for (const std::optional<LetterVO>& tile : column)
-            squares.append(tile ? tile->character : QString());
-    }
+    for (const std::optional<LetterVO>& tile : matrix.getAllLetters())
+        squares.append(tile ? tile->character : QString());
     return squares.join(',');
 }
 

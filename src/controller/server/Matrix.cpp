@@ -32,6 +32,14 @@ const LetterVO* Matrix::getLetterAt(int xIndex, int yIndex) const
     return &*m_squares[xIndex][yIndex];
 }
 
+QList<std::optional<LetterVO>> Matrix::getAllLetters() const
+{
+    QList<std::optional<LetterVO>> squares;
+    for (const auto& column : m_squares)
+        squares.append({column.begin(), column.end()});
+    return squares;
+}
+
 bool Matrix::isEmpty() const
 {
     return std::ranges::all_of(m_squares, [](const auto& column) {
@@ -138,7 +146,7 @@ Letters Matrix::resultToWord(const LetterSet& alphabet, const AIResult& result) 
     for (int i = 0; i < result.word.size(); ++i) {
         const int x = result.colIndex + (result.Hpos ? i : 0);
         const int y = result.rowIndex + (result.Hpos ? 0 : i);
-        const std::optional<LetterVO> tile = alphabet.letter(result.word[i].toUpper());
+        const std::optional<LetterVO> tile = getAlphabetLetterByChar(alphabet, result.word[i]);
         if (tile && !getLetterAt(x, y))
             move.append({tile->character, tile->points, tile->isVowel, x, y});
     }
@@ -151,4 +159,9 @@ QString Matrix::wordToString(const Letters& word)
     for (const LetterVO& tile : word)
         text += tile.character;
     return text;
+}
+
+std::optional<LetterVO> Matrix::getAlphabetLetterByChar(const LetterSet& alphabet, QChar c)
+{
+    return alphabet.letter(QString(c.toUpper()));
 }

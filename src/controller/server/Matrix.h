@@ -14,6 +14,10 @@ public:
     /// Null for an empty square and outside the board.
     const LetterVO* getLetterAt(int xIndex, int yIndex) const;
     const Squares& getMatrix() const { return m_squares; }
+    /// Takes the squares over as the whole board.
+    void setMatrix(Squares squares) { m_squares = std::move(squares); }
+    /// Every square, column by column from the left and each from the top: (x, y) is at 15x + y.
+    QList<std::optional<LetterVO>> getAllLetters() const;
     bool isEmpty() const;
 
     /// Lays each tile on its own square, if that is on the board.
@@ -39,6 +43,9 @@ public:
     Letters resultToWord(const LetterSet& alphabet, const AIResult& result) const;
 
     static QString wordToString(const Letters& word);
+    /// The alphabet's tile of the letter, in either case, without a square. Nothing for a letter
+    /// that the alphabet lacks.
+    static std::optional<LetterVO> getAlphabetLetterByChar(const LetterSet& alphabet, QChar c);
 
 private:
     /// The unbroken run through `tile` over the board's tiles and those of `move`.

@@ -2,6 +2,15 @@
 
 #include "commands/Payloads.h"
 
+namespace {
+
+QJsonValue square(const std::optional<LetterVO>& tile)
+{
+    return tile ? QJsonValue(Payloads::boardLetter(*tile)) : QJsonValue();
+}
+
+} // namespace
+
 namespace Messages {
 
 QJsonObject start(const GameState& game)
@@ -68,10 +77,8 @@ QJsonObject boardReset(const GameState& game, const ServerPlayer& player)
     for (const HistoryVO& row : game.history)
         newestFirst.prepend(Payloads::historyRow(row));
     QJsonArray squares;
-    for (int x = 0; x < BOARD_SIZE; ++x) {
-        for (const auto& square : column(game.matrix, x))
-            squares.append(square);
-    }
+    for (const std::optional<LetterVO>& tile : game.matrix.getAllLetters())
+        squares.append(square(tile));
     return {{"errorCode", 0},
             {"myLetters", Payloads::handLetters(player.currentLetters)},
             {"historyWords", newestFirst},
@@ -90,7 +97,7 @@ QJsonArray column(const Matrix& matrix, int x)
 {
     QJsonArray squares;
     for (const std::optional<LetterVO>& tile : matrix.getMatrix()[x])
-        squares.append(tile ? QJsonValue(Payloads::boardLetter(*tile)) : QJsonValue());
+        squares.append(square(tile));
     return squares;
 }
 
