@@ -33,10 +33,10 @@ BonusMatrix::Bonus BonusMatrix::getBonusAt(int xIndex, int yIndex) const
     return isValidPosition(xIndex, yIndex) ? m_bonuses[xIndex][yIndex] : Bonus::None;
 }
 
-void BonusMatrix::setBonusAt(int xIndex, int yIndex, Bonus bonus)
+void BonusMatrix::clearBonusAt(int xIndex, int yIndex)
 {
     if (isValidPosition(xIndex, yIndex))
-        m_bonuses[xIndex][yIndex] = bonus;
+        m_bonuses[xIndex][yIndex] = Bonus::None;
 }
 
 int BonusMatrix::getPointsForWord(const Letters& word) const
@@ -50,7 +50,7 @@ int BonusMatrix::getPointsForWord(const Letters& word) const
 void BonusMatrix::clearBonusses(const Letters& word)
 {
     for (const LetterVO& tile : word)
-        setBonusAt(tile.xIndex, tile.yIndex, Bonus::None);
+        clearBonusAt(tile.xIndex, tile.yIndex);
 }
 
 int BonusMatrix::getLetterPoints(const LetterVO& tile) const

@@ -12,10 +12,14 @@ public:
 
     /// None outside the board.
     Bonus getBonusAt(int xIndex, int yIndex) const;
-    void setBonusAt(int xIndex, int yIndex, Bonus bonus);
+    const Grid<Bonus>& getMatrix() const { return m_bonuses; }
+    /// Takes the grid over as the whole of the bonus squares.
+    void setMatrix(const Grid<Bonus>& bonuses) { m_bonuses = bonuses; }
 
     int getPointsForWord(const Letters& word) const;
+    /// Uses up the bonuses under the word's letters.
     void clearBonusses(const Letters& word);
+    void clearBonusAt(int xIndex, int yIndex);
 
 private:
     int getLetterPoints(const LetterVO& tile) const;

@@ -120,23 +120,26 @@ void readGrid(const QJsonValue& grid, Visit visit)
 
 void readBoard(const QJsonObject& snapshot, GameState& game)
 {
+    Squares squares;
     readGrid(snapshot["matrix"], [&](int x, int y, const QJsonValue& square) {
         if (square.isNull())
             return;
         LetterVO claimed = readClaimedTile(square);
         claimed.xIndex = readInt(square["xIndex"], x, x);
         claimed.yIndex = readInt(square["yIndex"], y, y);
-        const std::optional<LetterVO> tile = game.letterSet().boardTile(claimed);
-        require(tile.has_value());
-        game.matrix.submitWord({*tile});
+        squares[x][y] = game.letterSet().boardTile(claimed);
+        require(squares[x][y].has_value());
     });
+    game.matrix.setMatrix(std::move(squares));
 
-    const BonusMatrix layout;
+    // A square can only have lost its bonus.
+    Grid<BonusMatrix::Bonus> bonuses = BonusMatrix().getMatrix();
     readGrid(snapshot["bonusMatrix"], [&](int x, int y, const QJsonValue& name) {
-        require(name.isNull() || name == bonusNames()[static_cast<int>(layout.getBonusAt(x, y))]);
+        require(name.isNull() || name == bonusNames()[static_cast<int>(bonuses[x][y])]);
         if (name.isNull())
-            game.bonusMatrix.setBonusAt(x, y, BonusMatrix::Bonus::None);
+            bonuses[x][y] = BonusMatrix::Bonus::None;
     });
+    game.bonusMatrix.setMatrix(bonuses);
 }
 
 GameState readGame(const QJsonObject& snapshot)
@@ -170,12 +173,13 @@ QJsonObject SavedGame::write(const GameState& game)
     for (const HistoryVO& row : game.history)
         history.append(Payloads::historyRow(row));
     QJsonArray matrix;
-    QJsonArray bonusMatrix;
-    for (int x = 0; x < BOARD_SIZE; ++x) {
+    for (int x = 0; x < BOARD_SIZE; ++x)
         matrix.append(Messages::column(game.matrix, x));
+    QJsonArray bonusMatrix;
+    for (const auto& bonuses : game.bonusMatrix.getMatrix()) {
         QJsonArray column;
-        for (int y = 0; y < BOARD_SIZE; ++y)
-            column.append(bonusNames()[static_cast<int>(game.bonusMatrix.getBonusAt(x, y))]);
+        for (const BonusMatrix::Bonus bonus : bonuses)
+            column.append(bonusNames()[static_cast<int>(bonus)]);
         bonusMatrix.append(column);
     }
 
