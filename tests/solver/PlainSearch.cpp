@@ -2,7 +2,7 @@
 
 namespace {
 
-struct Tile {
+struct PlainTile {
     QChar letter;
     int points = 0;
     bool isAnchor = false;
@@ -16,13 +16,13 @@ using Judge = std::function<void(QStringView text, int points, bool hasAnchor)>;
 struct Orderings {
     const WordTrie& dict;
     int maxLength;
-    std::vector<Tile> tiles;
+    std::vector<PlainTile> tiles;
     Judge judge;
     std::u16string text;
 
     void tryAll(WordTrie::Node node = WordTrie::root, int points = 0, bool hasAnchor = false)
     {
-        for (Tile& tile : tiles) {
+        for (PlainTile& tile : tiles) {
             if (tile.isTaken || std::ssize(text) == maxLength)
                 continue;
             WordTrie::Node next = dict.firstChild(node);
@@ -42,7 +42,8 @@ struct Orderings {
     }
 };
 
-void tryOrderings(const WordTrie& dict, int maxLength, const QList<Tile>& tiles, const Judge& judge)
+void tryOrderings(const WordTrie& dict, int maxLength, const QList<PlainTile>& tiles,
+                  const Judge& judge)
 {
     Orderings{dict, maxLength, {tiles.begin(), tiles.end()}, judge}.tryAll();
 }
@@ -84,7 +85,7 @@ std::optional<AIResult> plainSearch(const WordTrie& dict, const Squares& squares
                                     const Letters& hand, int level, int easyLength)
 {
     const int maxLength = level == 2 ? 100 : level == 1 ? 8 : 5;
-    QList<Tile> rack;
+    QList<PlainTile> rack;
     for (const LetterVO& tile : hand) {
         if (tile.points > 0)
             rack.append({tile.character[0], tile.points});
@@ -111,7 +112,7 @@ std::optional<AIResult> plainSearch(const WordTrie& dict, const Squares& squares
         if (place == 0 || place == 14 || !line.isFree(place - 1) || !line.isFree(place + 1)
             || before + after < 1)
             return;
-        const Tile anchor{squares[x][y]->character[0], squares[x][y]->points, true};
+        const PlainTile anchor{squares[x][y]->character[0], squares[x][y]->points, true};
         tryOrderings(dict, maxLength, rack + QList{anchor},
                      [&](QStringView text, int points, bool hasAnchor) {
                          const int p = static_cast<int>(text.indexOf(anchor.letter));

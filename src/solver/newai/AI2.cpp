@@ -18,7 +18,8 @@ int vocabularyLength(int level)
 /// Whether every word that fits `later` fits `earlier` too, and is worth as much there.
 bool covers(const Anchor& earlier, const Anchor& later)
 {
-    return earlier.letter == later.letter && earlier.points >= later.points
+    return earlier.anchorTile.letter == later.anchorTile.letter
+           && earlier.anchorTile.points >= later.anchorTile.points
            && earlier.prefixCap >= later.prefixCap && earlier.postfixCap >= later.postfixCap;
 }
 
@@ -33,7 +34,7 @@ AI2::AI2(const WordTrie& dict, const Squares& squares, const Letters& myLetters,
     for (const LetterVO& letter : myLetters.mid(0, MAX_HAND)) {
         if (letter.isJoker())
             continue;
-        Tile tile{letter.character.front().unicode(), letter.points};
+        HandTile tile{{letter.character.front().unicode(), letter.points}};
         for (std::size_t i = 0; i < m_tiles.size(); ++i) {
             if (m_tiles[i].letter == tile.letter && m_tiles[i].points == tile.points)
                 tile.twins |= 1U << i;
@@ -64,7 +65,7 @@ void AI2::searchAnchors()
                         [&](const Anchor& earlier) { return covers(earlier, *anchor); }))
             continue;
         m_anchor = &*anchor;
-        m_tiles.push_back({anchor->letter, anchor->points});
+        m_tiles.push_back({anchor->anchorTile});
         searchAllTiles();
         m_tiles.pop_back();
     }
@@ -106,7 +107,7 @@ void AI2::extend(const Stem& stem)
 
     for (; fitting != 0; fitting &= fitting - 1) {
         const int i = std::countr_zero(fitting);
-        const Tile& tile = m_tiles[i];
+        const HandTile& tile = m_tiles[i];
         Stem longer{next[i],
                     stem.length + 1,
                     stem.value + tile.points,
@@ -114,7 +115,7 @@ void AI2::extend(const Stem& stem)
                     stem.unusedValue - tile.points,
                     stem.crossing};
         if (m_anchor && stem.crossing < 0) {
-            if (tile.letter == m_anchor->letter)
+            if (tile.letter == m_anchor->anchorTile.letter)
                 longer.crossing = stem.length;
             else if (longer.length > m_anchor->prefixCap)
                 continue;
@@ -136,10 +137,10 @@ void AI2::judge(const Stem& word)
     const QString text = QString::fromUtf16(m_text.data(), word.length);
     if (!m_anchor)
         m_best = {(2 * BOARD_CENTRE - word.length) / 2, BOARD_CENTRE, text, false, value};
-    else if (m_anchor->isHorizontal)
-        m_best = {m_anchor->y, m_anchor->x - word.crossing, text, true, value};
+    else if (m_anchor->across)
+        m_best = {m_anchor->col - word.crossing, m_anchor->row, text, false, value};
     else
-        m_best = {m_anchor->y - word.crossing, m_anchor->x, text, false, value};
+        m_best = {m_anchor->col, m_anchor->row - word.crossing, text, true, value};
 }
 
 int AI2::longestFrom(const Stem& stem) const

@@ -31,9 +31,7 @@ public:
     std::optional<AIResult> calculateResults();
 
 private:
-    struct Tile {
-        char16_t letter = 0;
-        int points = 0;
+    struct HandTile : Tile {
         /// The earlier tiles of the hand that are just like this one, as bits.
         unsigned twins = 0;
     };
@@ -61,7 +59,7 @@ private:
     const WordTrie& m_dict;
     const Squares& m_squares;
     /// The hand and, while an anchor is searched, the anchor's tile last.
-    std::vector<Tile> m_tiles;
+    std::vector<HandTile> m_tiles;
     /// Those tiles as bits, by the low bits of their letters.
     std::array<unsigned, 64> m_tilesByLetter{};
     /// The level's vocabulary: the words of at most this many letters.

@@ -34,7 +34,8 @@ std::optional<Anchor> anchorAt(const Squares& squares, int x, int y, bool isHori
     if (before + after == 0)
         return std::nullopt;
     const LetterVO& tile = *squares[x][y];
-    return Anchor{x, y, isHorizontal, tile.character.front().unicode(), tile.points, before, after};
+    return Anchor{x,      y,     {tile.character.front().unicode(), tile.points},
+                  before, after, !isHorizontal};
 }
 
 } // namespace
