@@ -35,35 +35,38 @@ QString describe(const Matrix& matrix)
 } // namespace
 
 BackgroundWorker::BackgroundWorker(SharedProperties channels)
-    : m_channels(std::move(channels))
+    : m_commands(std::move(channels.incomingCommandChannel))
+    , m_results(channels.resultChannel)
     , m_thread([this](const std::stop_token& stop) { listen(stop); })
 {
 }
 
 void BackgroundWorker::listen(const std::stop_token& stop) const
 {
-    if (m_channels.incomingCommandChannel) {
-        while (const auto message = m_channels.incomingCommandChannel->receive(stop))
-            handleCommandMessage(*message, stop);
-    }
-    qCDebug(console, "BACKGROUND::NO MSG");
+    std::uint64_t heard = 0;
+    while (m_commands && m_commands->waitForMessage(heard, stop))
+        handleCommandMessage(stop);
 }
 
-void BackgroundWorker::handleCommandMessage(const QJsonValue& message,
-                                            const std::stop_token& stop) const
+void BackgroundWorker::handleCommandMessage(const std::stop_token& stop) const
 {
-    if (message[0] != "startThinking") {
+    const std::optional<QJsonValue> message = m_commands->receive();
+    if (!message) {
+        qCDebug(console, "BACKGROUND::NO MSG");
+        return;
+    }
+    if ((*message)[0] != "startThinking") {
         qCDebug(console, "BACKGRUOND: null message:%s",
-                message.isArray() ? qUtf8Printable(Json::toText(message[0])) : "null");
+                message->isArray() ? qUtf8Printable(Json::toText((*message)[0])) : "null");
         return;
     }
     qCDebug(console, "BACKGROUND::Start thinking..");
-    runSolver(message, stop);
+    runSolver(*message, stop);
 }
 
 void BackgroundWorker::runSolver(const QJsonValue& command, const std::stop_token& stop) const
 {
-    if (!m_channels.resultChannel) {
+    if (m_results.expired()) {
         qCDebug(console, "BACKGROUND:: channels NULL. EXIT");
         return;
     }
@@ -78,9 +81,14 @@ void BackgroundWorker::runSolver(const QJsonValue& command, const std::stop_toke
 
     const QList<Placement> results = AI(words, matrix, rack).calculateResults(stop);
     if (stop.stop_requested()) {
+        qCDebug(console, "BACKGROUND:: stopped. EXIT");
+        return;
+    }
+    const std::shared_ptr<MessageChannel<CountResult>> channel = m_results.lock();
+    if (!channel) {
         qCDebug(console, "BACKGROUND:: channels NULL at end. EXIT");
         return;
     }
     qCDebug(console).nospace() << "BACKGROUND:: SOLVER EXITED. numresults:" << results.size();
-    m_channels.resultChannel->send({results, Json::toInt(command[4])});
+    channel->send({results, Json::toInt(command[4])});
 }

@@ -17,6 +17,7 @@ struct CountResult {
 /// Runs the solver on a thread of its own, one command after the other. A command is the list
 /// ["startThinking", lower-case words, the board's columns, the rack as one text, an id]; any
 /// other message gets no reply. Destroying the worker breaks off the search and ends the thread.
+/// The worker does not keep the result channel alive: a reply that nobody can read is not sent.
 class BackgroundWorker {
 public:
     /// All that the worker shares with the side that starts it.
@@ -29,9 +30,11 @@ public:
 
 private:
     void listen(const std::stop_token& stop) const;
-    void handleCommandMessage(const QJsonValue& message, const std::stop_token& stop) const;
+    /// Once for each command sent, though another worker on the channel may have taken it.
+    void handleCommandMessage(const std::stop_token& stop) const;
     void runSolver(const QJsonValue& command, const std::stop_token& stop) const;
 
-    const SharedProperties m_channels;
+    const std::shared_ptr<MessageChannel<QJsonValue>> m_commands;
+    const std::weak_ptr<MessageChannel<CountResult>> m_results;
     std::jthread m_thread;
 };

@@ -4,6 +4,10 @@
 #include "support/Support.h"
 #include "support/Tiles.h"
 
+#include <QLoggingCategory>
+
+#include <mutex>
+
 using namespace testing;
 
 void PrintTo(const Placement& result, std::ostream* out)
@@ -23,6 +27,48 @@ QJsonArray command(const QString& words, const Letters& tiles, const QString& ra
     return {"startThinking", QJsonArray::fromStringList(words.split(' ')), board, rack, id};
 }
 
+/// What the workers write to their console, on whichever thread.
+class Console {
+public:
+    Console()
+    {
+        QLoggingCategory::setFilterRules("quillory.worker.debug=true");
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&Console::record);
+    }
+    ~Console()
+    {
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules({});
+        onLine = nullptr;
+    }
+    Q_DISABLE_COPY_MOVE(Console)
+
+    QStringList lines() const
+    {
+        const std::lock_guard lock(s_mutex);
+        return s_lines;
+    }
+
+    /// Called on the writing thread, before the worker goes on.
+    static inline std::function<void(const QString&)> onLine;
+
+private:
+    static void record(QtMsgType /*type*/, const QMessageLogContext& context, const QString& line)
+    {
+        if (QByteArrayView(context.category) != "quillory.worker")
+            return;
+        if (onLine)
+            onLine(line);
+        const std::lock_guard lock(s_mutex);
+        s_lines.append(line);
+    }
+
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 class BackgroundWorkerTest : public Test {
 protected:
     CountResult reply() const
@@ -37,6 +83,7 @@ protected:
         return reply().results;
     }
 
+    Console console;
     std::shared_ptr<MessageChannel<QJsonValue>> commands =
         std::make_shared<MessageChannel<QJsonValue>>();
     std::shared_ptr<MessageChannel<CountResult>> results =
@@ -79,6 +126,34 @@ TEST_F(BackgroundWorkerTest, AnswersInOrderAndOnlyItsOwnCommand)
     EXPECT_EQ(reply().clientID, -2);
     EXPECT_EQ(reply().clientID, 7);
     EXPECT_FALSE(results->messageAvailable());
+}
+
+TEST_F(BackgroundWorkerTest, AWorkerThatFindsTheCommandTakenSaysSo)
+{
+    const auto noMessage = [&] { return console.lines().count("BACKGROUND::NO MSG"); };
+    {
+        const BackgroundWorker second({commands, results});
+        commands->send(command("at", {}, "at"));
+        EXPECT_EQ(reply().clientID, 1);
+        EXPECT_TRUE(eventually([&] { return noMessage() == 1; }));
+    }
+    EXPECT_EQ(noMessage(), 1) << "a worker that stops has not missed a message";
+    EXPECT_FALSE(results->messageAvailable());
+}
+
+TEST_F(BackgroundWorkerTest, AReplyThatNobodyCanReadIsNotSent)
+{
+    Console::onLine = [&](const QString& line) {
+        if (line.startsWith("BACKGROUND::NEW SOLVER EXECUTED"))
+            results.reset();
+    };
+    const auto hasSaid = [&](const char* line) {
+        return eventually([&] { return console.lines().contains(line); });
+    };
+    commands->send(command("at", {}, "at"));
+    EXPECT_TRUE(hasSaid("BACKGROUND:: channels NULL at end. EXIT"));
+    commands->send(command("at", {}, "at"));
+    EXPECT_TRUE(hasSaid("BACKGROUND:: channels NULL. EXIT"));
 }
 
 TEST_F(BackgroundWorkerTest, SurvivesWithoutItsChannels)
