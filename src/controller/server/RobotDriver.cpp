@@ -11,6 +11,18 @@ namespace {
 
 constexpr int ROBOT_HARD_MIN_VOWELS = 3;
 
+int getNumVowelsInList(const Letters& list)
+{
+    return static_cast<int>(std::ranges::count_if(list, &LetterVO::isVowel));
+}
+
+/// Jokers count as consonants.
+Letters getConsonantsInList(Letters list)
+{
+    list.removeIf([](const LetterVO& tile) { return tile.isVowel; });
+    return list;
+}
+
 int consonantsToSwap(qsizetype consonants, qsizetype handSize)
 {
     const auto isAbove = [&](int percent) { return consonants * 100 > handSize * percent; };
@@ -39,8 +51,7 @@ void RobotDriver::play(int id)
 void RobotDriver::addLettersToRobot(ServerPlayer& robot)
 {
     Letters& hand = robot.currentLetters;
-    const auto vowels = static_cast<int>(std::ranges::count_if(hand, &LetterVO::isVowel));
-    const int vowelsNeeded = std::max(ROBOT_HARD_MIN_VOWELS - vowels, 0);
+    const int vowelsNeeded = std::max(ROBOT_HARD_MIN_VOWELS - getNumVowelsInList(hand), 0);
     const int others = m_game.options.numTiles - static_cast<int>(hand.size()) - vowelsNeeded;
     hand += m_game.bag.pullNLetters(others, Bag::Kind::NoJoker);
     hand += m_game.bag.pullNLetters(vowelsNeeded, Bag::Kind::Vowel);
@@ -63,8 +74,7 @@ void RobotDriver::move(const ServerPlayer& robot)
 
 void RobotDriver::swapConsonants(const ServerPlayer& robot)
 {
-    Letters consonants = robot.currentLetters;
-    consonants.removeIf([](const LetterVO& tile) { return tile.isVowel; });
+    const Letters consonants = getConsonantsInList(robot.currentLetters);
     const int count = consonantsToSwap(consonants.size(), robot.currentLetters.size());
     for (const LetterVO& tile : core::Utils::getNRandomObjectsFromArray(consonants, count)) {
         m_host.handleCommand(&robot, TavlenCommands::OUTGOING_SWAP_LETTER_REQUEST,
