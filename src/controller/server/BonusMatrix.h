@@ -19,9 +19,9 @@ public:
     int getPointsForWord(const Letters& word) const;
     /// Uses up the bonuses under the word's letters.
     void clearBonusses(const Letters& word);
-    void clearBonusAt(int xIndex, int yIndex);
 
 private:
+    void clearBonusAt(int xIndex, int yIndex);
     int getLetterPoints(const LetterVO& tile) const;
     int getWordMultiplier(const Letters& word) const;
 
