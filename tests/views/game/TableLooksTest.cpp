@@ -2,10 +2,14 @@
 #include "controller/CommandHandler.h"
 #include "views/support/TableTest.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 class TableLooks : public InEveryLook<TableTest> {
 protected:
+    QScopedValueRollback<QStringList> m_names{SinglePlayerServer::playerNames()};
+
     /// Lets the robots fill the board a little, then waits for the player's turn.
     void startSolo(QJsonObject params)
     {
