@@ -42,8 +42,10 @@ void CommandHandler::letterResponse(const LetterResponse& response)
 void CommandHandler::swapLetter(const SwapLetterResponse& response)
 {
     const bool granted = response.errorCode == 0;
-    view->tiles.rack.add({response.letterChar, response.letterPoints, response.letterIsVowel},
-                         granted, SHORT_SLIDE);
+    if (view->tiles.endSwap(granted)) {
+        view->tiles.rack.add({response.letterChar, response.letterPoints, response.letterIsVowel},
+                             granted, SHORT_SLIDE);
+    }
     if (granted)
         SoundUtils::instance().playSound(SoundUtils::SWAP_TILE);
     alertOn(response.errorCode,

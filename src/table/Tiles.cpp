@@ -62,11 +62,21 @@ void Tiles::updateJoker(const LetterVO& letter)
 
 void Tiles::swap(RepoLetter& letter)
 {
+    m_offers.push_back({letter.toLetterVO()});
     rack.remove(&letter);
     m_owner.sendGame(TavlenCommands::OUTGOING_SWAP_LETTER_REQUEST,
                      {{"letterChar", letter.character()},
                       {"letterPoints", letter.points()},
                       {"letterIsVowel", letter.isVowel()}});
+}
+
+bool Tiles::endSwap(bool granted)
+{
+    if (m_offers.empty())
+        return true;
+    const Offer offer = m_offers.front();
+    m_offers.pop_front();
+    return granted || !offer.isSpent;
 }
 
 void Tiles::replaceJoker(Letter& letter, QPoint square)
@@ -128,9 +138,18 @@ void Tiles::commit(const Letters& words)
 
 void Tiles::takeFromRack(const LetterVO& letter)
 {
+    const auto isOf = [&](const LetterVO& tile) {
+        return tile.isJoker() == letter.isJoker()
+               && (letter.isJoker() || tile.character == letter.character);
+    };
     for (RepoLetter* held : rack.getRepository()) {
-        if (held->isJoker() == letter.isJoker()
-            && (letter.isJoker() || held->character() == letter.character))
+        if (isOf(held->toLetterVO()))
             return rack.remove(held);
     }
+    // Offered for a swap while the word was on its way: the host has taken the word first, so it
+    // will refuse the swap and send the tile back.
+    const auto offer = std::ranges::find_if(
+        m_offers, [&](const Offer& each) { return !each.isSpent && isOf(each.tile); });
+    if (offer != m_offers.end())
+        offer->isSpent = true;
 }

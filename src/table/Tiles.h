@@ -34,6 +34,9 @@ public:
 
     /// The answer brings a tile back, the same one if the swap is refused.
     void swap(RepoLetter& letter);
+    /// The answer to the oldest swap. Tells whether the tile that it brings belongs in the rack:
+    /// the offered tile does not come back when an accepted word has taken it meanwhile.
+    bool endSwap(bool granted);
 
     /// Lays a tile of the rack or of the move on the joker at `square`, ahead of the answer.
     void replaceJoker(Letter& letter, QPoint square);
@@ -53,6 +56,12 @@ public:
     Rack rack;
 
 private:
+    struct Offer {
+        LetterVO tile;
+        /// Laid in a word that the host took before it came to the swap.
+        bool isSpent = false;
+    };
+
     struct Replacement {
         LetterVO joker;
         LetterVO tile;
@@ -63,6 +72,7 @@ private:
 
     TableOwner& m_owner;
     Letters m_expected;
+    std::deque<Offer> m_offers;
     std::deque<Replacement> m_replacements;
     bool m_waitingResponse = false;
 };

@@ -198,6 +198,73 @@ TEST_F(OnlineTable, AWordHeldUpUntilTheNextOwnTurnIsLaidAsTheServerTookIt)
     EXPECT_TRUE(std::ranges::is_permutation(rack().remove('.'), QString("CSOX")));
 }
 
+TEST_F(OnlineTable, ASwapAcrossAHeldUpWordLeavesTheRackAsTheServerHasIt)
+{
+    const auto swapped = [](const char* tile, int code) {
+        return QJsonObject{{"errorCode", code},
+                           {"letterChar", tile},
+                           {"letterPoints", tilesOf(tile).first().points},
+                           {"letterIsVowel", tilesOf(tile).first().isVowel}};
+    };
+    const QJsonObject accepted{{"successWords", Payloads::boardLetters(across(6, 7, "CAT"))}};
+    const QJsonObject skipped{{"errorCode", 39}};
+    // The answers in the order in which they come, and the hand that the server then holds.
+    const struct {
+        const char* offered;
+        std::vector<std::pair<const char*, QJsonObject>> answers;
+        QString laid;
+        QString hand;
+    } cases[] = {
+        {"A",
+         {{"submit_word_response", accepted}, {"swap_response", swapped("A", 25)}},
+         "C@6,7 A@7,7 T@8,7",
+         "?CENOSX"},
+        {"A",
+         {{"swap_response", swapped("A", 25)}, {"submit_word_response", accepted}},
+         "C@6,7 A@7,7 T@8,7",
+         "?CENOSX"},
+        {"S",
+         {{"submit_word_response", accepted}, {"swap_response", swapped("S", 25)}},
+         "C@6,7 A@7,7 T@8,7",
+         "?CENOSX"},
+        {"A",
+         {{"swap_response", swapped("Q", 0)}, {"submit_word_response", skipped}},
+         "C@6,7",
+         "?COQSTX"},
+    };
+    for (const auto& [offered, answers, laid, hand] : cases) {
+        SCOPED_TRACE(std::string(offered) + " then " + answers.front().first);
+        say("board_reset_response", {{"boardLetters", Payloads::boardLetters(across(6, 7, "C"))},
+                                     {"myLetters", Payloads::handLetters(tilesOf("CATSOX?"))}});
+        say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
+        say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
+        lay(across(7, 7, "AT"));
+        tap("enterButton");
+
+        // The word is still on its way when the turn runs out, and the other player's goes by.
+        say("timeout");
+        say("current_player_turn", "{'playerID':12, 'timeSecs':60}");
+        drag(rackPoint(offered), pointOf(item("repoButton")));
+        say("new_word", {{"playerID", 12}, {"word", Payloads::boardLetters(down(6, 8, "ON"))}});
+        advance(2100ms);
+        say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
+
+        for (const auto& [name, answer] : answers) {
+            say(name, answer);
+            if (name == QString("submit_word_response") && !answer.contains("errorCode")) {
+                say("letter_response", "{'letterCharacter':'E', 'letterPoints':1}");
+                say("letter_response", "{'letterCharacter':'N', 'letterPoints':1}");
+            }
+        }
+        while (shows("alert"))
+            tap("alertBtn");
+        QString shown = rack().remove('.');
+        std::ranges::sort(shown);
+        EXPECT_EQ(shown, hand);
+        EXPECT_EQ(board().remove(" O@6,8 N@6,9"), laid);
+    }
+}
+
 TEST_F(OnlineTable, AnotherPlayersReplacementHoldsWhateverItOvertakes)
 {
     const auto replaced = [this](const Letters& tiles) {
