@@ -1,6 +1,7 @@
 #include "views/online/ClockedServices.h"
 
 #include "services/game/GameServer.h"
+#include "services/store/Sql.h"
 #include "services/web/WebApi.h"
 #include "support/Certificate.h"
 
@@ -33,4 +34,12 @@ QString ClockedServices::certificate() const
 quint16 ClockedServices::gamePort() const
 {
     return m_running->game.port();
+}
+
+void ClockedServices::pay(const QString& nickname, int price)
+{
+    const auto id = m_running->store.database().transact([&](Sql& sql) {
+        return sql.row("SELECT id FROM accounts WHERE nickname = ?", {nickname})->value(0).toInt();
+    });
+    m_running->store.charges().announce(id, price);
 }

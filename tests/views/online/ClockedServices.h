@@ -15,6 +15,9 @@ public:
     QString certificate() const;
     quint16 gamePort() const;
 
+    /// As if the player had paid the web API that much for an extra.
+    void pay(const QString& nickname, int price);
+
 private:
     struct Running;
 

@@ -1,5 +1,7 @@
+#include "commands/Payloads.h"
 #include "services/WebClient.h"
 #include "solver/newai/AI2.h"
+#include "support/FrameRelay.h"
 #include "support/OnlineBot.h"
 #include "views/online/ClockedServices.h"
 #include "views/online/OnlineTest.h"
@@ -11,7 +13,7 @@ class OnlinePlay : public OnlineTest {
 protected:
     void SetUp() override
     {
-        reach(services.webRoot(), services.certificate(), services.gamePort());
+        reach(services.webRoot(), services.certificate(), line.port());
         WebClient bertsWeb(services.webRoot(), services.certificate());
         bertsWeb.enrol("bert");
         bert.announce(bertsWeb.signIn("bert").json().value("external_id").toString());
@@ -65,10 +67,12 @@ protected:
     }
 
     /// What a robot would lay. A joker stands in for its first tile, which thus stays in the hand.
-    Letters findMove() const
+    Letters findMove() const { return findMove(hand()); }
+
+    Letters findMove(const Letters& tiles) const
     {
         const auto found =
-            AI2(words->trie(), bert.board.getMatrix(), hand(), AI2::Medium).calculateResults();
+            AI2(words->trie(), bert.board.getMatrix(), tiles, AI2::Medium).calculateResults();
         Letters move = found ? bert.board.resultToWord(LetterSet::of("en"), *found) : Letters();
         if (found && rack().contains('?') && !hasReplacedJoker)
             move.first().points = 0;
@@ -132,6 +136,8 @@ protected:
     }
 
     ClockedServices services;
+    /// Anna's line to the server.
+    FrameRelay line{services.gamePort()};
     OnlineBot bert{services.gamePort()};
     WordList::Shared words = WordList::read(WordList::pathOf("en"));
     bool hasReplacedJoker = false;
@@ -218,5 +224,162 @@ TEST_F(OnlinePlay, ALostConnectionCostsNothingButARejoin)
     ASSERT_NO_FATAL_FAILURE(annasTurn());
     bert.take("new_word");
 }
+
+/// Anna's line stalls in the middle of her turn.
+class StalledLine : public OnlinePlay, public testing::WithParamInterface<int> {
+protected:
+    /// Lets the clock run in small steps, and the network with it, until `condition` holds.
+    [[nodiscard]] bool runUntil(const std::function<bool()>& condition, Milliseconds limit)
+    {
+        for (Milliseconds spent = 0ms; spent <= limit; spent += 100ms) {
+            if (eventually(condition, 20ms))
+                return true;
+            advance(100ms);
+        }
+        return false;
+    }
+
+    /// Until a turn of Anna's opens: one that is already under way would be too short.
+    void untilAnnasTurn()
+    {
+        const auto hasOpened = [this] {
+            return std::ranges::any_of(bert.received, [](const Frame& frame) {
+                return frame.name == "current_player_turn"
+                       && frame.message["playerID"] == model().selfPlayerInfo.id;
+            });
+        };
+        bert.received.clear();
+        for (int step = 0; !hasOpened() || !table().match.isOwnTurn(); ++step) {
+            ASSERT_LT(step, 200);
+            if (bert.isOnTurn)
+                bert.submit(bert.findWord(*words));
+            pass(1s);
+        }
+        while (shows("alert"))
+            tap("alertBtn");
+    }
+
+    static QString sorted(QString tiles)
+    {
+        std::ranges::sort(tiles);
+        return tiles;
+    }
+
+    /// What the server holds for Anna, as the rack writes it. Bert pays to see it.
+    QString serversHand()
+    {
+        services.pay("bert", Config::SEE_OTHERS_CREDITS);
+        bert.sendGame("see_others_request");
+        const QJsonObject hands = bert.take("see_others_response")["letters"].toObject();
+        QString tiles;
+        for (const LetterVO& tile :
+             Payloads::readLetters(hands[QString::number(model().selfPlayerInfo.id)].toArray()))
+            tiles += tile.isJoker() ? "?" : tile.character;
+        return sorted(tiles);
+    }
+
+    /// Once the line is quiet, the screen shows what the server holds.
+    void expectTheServersHand(const char* when)
+    {
+        exchange();
+        EXPECT_FALSE(table().tiles.board.hasPlacedTiles()) << when;
+        EXPECT_EQ(sorted(rack().remove('.')), serversHand()) << when;
+    }
+};
+
+TEST_P(StalledLine, ASwapAcrossAHeldUpWordLeavesTheRackAsTheServerHasIt)
+{
+    random.seed(GetParam());
+    bert.send("new table", GameClient::tableRequest({{"timeToThink", 30}}));
+    bert.take("new table response");
+    follow("showRoomsBtn");
+    awaitItem("joinBtn");
+    follow("joinBtn");
+    startPlaying();
+    // A joker in the word would only get in the way.
+    hasReplacedJoker = true;
+
+    enum class Stall { Short, ThenTheLineDrops, ThenTheAnswersAreLost };
+    const struct {
+        const char* name;
+        bool swapsATileOfTheWord;
+        Stall stall;
+    } cases[] = {
+        {"a tile of the word", true, Stall::Short},
+        {"a tile of the rest of the rack", false, Stall::Short},
+        {"a tile of the word, and the line drops", true, Stall::ThenTheLineDrops},
+        {"a tile of the word, and the answers are lost", true, Stall::ThenTheAnswersAreLost},
+    };
+    for (std::size_t done = 0, turns = 0; done < std::size(cases); ++turns) {
+        const auto& [name, swapsATileOfTheWord, stall] = cases[done];
+        SCOPED_TRACE(name);
+        ASSERT_LT(turns, 2 * std::size(cases));
+        ASSERT_NO_FATAL_FAILURE(untilAnnasTurn());
+        expectTheServersHand("at the start of the turn");
+        pass(26s);
+        // The tile to swap is either of the word, or one that the word is found without.
+        Letters tiles = hand();
+        QString offered;
+        if (const auto spare = std::ranges::find_if(tiles, std::not_fn(&LetterVO::isJoker));
+            !swapsATileOfTheWord && spare != tiles.end()) {
+            offered = spare->character;
+            tiles.erase(spare);
+        }
+        const Letters move = findMove(tiles);
+        for (const LetterVO& tile : move) {
+            if (swapsATileOfTheWord && !tile.isJoker())
+                offered = tile.character;
+        }
+        if (move.isEmpty() || offered.isEmpty()) {
+            tap("passButton");
+            continue;
+        }
+        ++done;
+        lay(move);
+        ASSERT_EQ(table().tiles.board.getPlacedLetters().size(), move.size());
+
+        // No ping is on its way, so the heartbeat gives the line five seconds at least.
+        exchange();
+        line.holdFromClient(true);
+        bert.received.clear();
+        tap("enterButton");
+        if (shows("jokerPicker"))
+            tap("joker_" + move.first().character);
+        ASSERT_TRUE(runUntil([&] { return bert.isOnTurn && !table().match.isOwnTurn(); }, 5s))
+            << "Anna's turn never ran out";
+        EXPECT_EQ(line.heldFromClient().value(0), "submit_word_request");
+
+        drag(rackPoint(offered), pointOf(item("repoButton")));
+        bert.submit({});
+        ASSERT_TRUE(runUntil([&] { return table().match.isOwnTurn(); }, 1s));
+        EXPECT_TRUE(line.heldFromClient().contains("swap_request"));
+
+        if (stall == Stall::Short) {
+            line.holdFromClient(false);
+            exchange();
+            EXPECT_EQ(awaitAlert(), "|You cannot swap letters now");
+            EXPECT_EQ(bert.take("new_word")["word"].toArray().size(), move.size());
+        } else {
+            const int connections = line.connections();
+            if (stall == Stall::ThenTheAnswersAreLost) {
+                line.holdFromServer(true);
+                line.holdFromClient(false);
+            }
+            ASSERT_TRUE(runUntil([&] { return line.connections() > connections; }, 20s));
+            line.holdFromClient(false);
+            line.holdFromServer(false);
+            awaitLobby();
+            follow("showRoomsBtn");
+            awaitItem("rejoinBtn");
+            follow("rejoinBtn");
+            pass(5s);
+        }
+        expectTheServersHand("once the line is quiet");
+        pass(3s);
+        expectTheServersHand("a little later");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StalledLine, testing::Range(0, 2));
 
 } // namespace
