@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "client/core/commands/BaseCommandCode.h"
+#include "client/core/model/Texts.h"
 #include "utils/Utils.h"
 
 namespace {
@@ -14,6 +15,11 @@ constexpr int MAX_LINES = 300;
 bool Chat::canSend() const
 {
     return !chatInput().isEmpty() && chatInput().size() <= Config::CHAT_MESSAGE_MAX;
+}
+
+QString Chat::title()
+{
+    return Texts::Get("Chat");
 }
 
 void Chat::send()

@@ -9,6 +9,7 @@ class Chat : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool canSend READ canSend NOTIFY chatInputChanged)
     Q_PROPERTY(QString log READ log NOTIFY logChanged)
+    Q_PROPERTY(QString title READ title CONSTANT)
     EDITABLE(QString, chatInput, setChatInput, {})
 
 public:
@@ -18,6 +19,7 @@ public:
     }
 
     bool canSend() const;
+    static QString title();
     Q_INVOKABLE void send();
 
     QString log() const { return m_lines.join(QString()); }

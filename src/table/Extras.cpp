@@ -1,8 +1,12 @@
 #include "table/Extras.h"
 
+#include "client/core/model/Texts.h"
 #include "commands/TavlenCommands.h"
 #include "model/ModelLocator.h"
 #include "utils/IAP2.h"
+
+const QUrl Extras::EMPTY_CHEST("qrc:/assets/images/icons/chestIcon.png");
+const QUrl Extras::FULL_CHEST("qrc:/assets/images/icons/chestGetIcon.png");
 
 Extras::Extras(TableOwner& owner, Panels& panels)
     : m_owner(owner)
@@ -15,6 +19,16 @@ Extras::Extras(TableOwner& owner, Panels& panels)
 int Extras::balance()
 {
     return ModelLocator::getInstance().myCoins();
+}
+
+QString Extras::balanceText()
+{
+    return Texts::Get("credits") + ": " + QString::number(balance());
+}
+
+QUrl Extras::chestPicture()
+{
+    return balance() > 0 ? FULL_CHEST : EMPTY_CHEST;
 }
 
 void Extras::onBagSneak()

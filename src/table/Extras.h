@@ -5,6 +5,8 @@
 #include "table/Match.h"
 #include "table/Panels.h"
 
+#include <QUrl>
+
 /// The two looks that cost coins: into the bag, and at the other players' tiles.
 class Extras : public QObject {
     Q_OBJECT
@@ -13,6 +15,9 @@ class Extras : public QObject {
     Q_PROPERTY(int balance READ balance NOTIFY balanceChanged)
     Q_PROPERTY(bool bagSneakAffordable READ bagSneakAffordable NOTIFY balanceChanged)
     Q_PROPERTY(bool seeOthersAffordable READ seeOthersAffordable NOTIFY balanceChanged)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY balanceChanged)
+    /// A chest with coins in it while there are any.
+    Q_PROPERTY(QUrl chestPicture READ chestPicture NOTIFY balanceChanged)
     OBSERVABLE(QList<LetterVO>, bagLetters, setBagLetters, {})
     /// The seats whose `letters` were shown.
     OBSERVABLE(QList<PlayerVO*>, jokerPlayerHolder, setJokerPlayerHolder, {})
@@ -25,6 +30,11 @@ public:
     static int balance();
     static bool bagSneakAffordable() { return affords(bagSneakPrice()); }
     static bool seeOthersAffordable() { return affords(seeOthersPrice()); }
+    static QString balanceText();
+    static QUrl chestPicture();
+
+    static const QUrl EMPTY_CHEST;
+    static const QUrl FULL_CHEST;
 
     Q_INVOKABLE void onBagSneak();
     Q_INVOKABLE void onSeeOthers();

@@ -32,7 +32,7 @@ Card {
         objectName: "chatButton"
         visible: root.view.table.match.isOnline
         glyph: "chat"
-        text: Texts.Get("Chat").toUpperCase()
+        text: root.view.table.chat.title
         onClicked: root.panels.showChat = true
     }
 

@@ -8,7 +8,7 @@ TablePanel {
     required property Chat chat
 
     objectName: "chatPanel"
-    title: Texts.Get("Chat").toUpperCase()
+    title: root.chat.title
     contentHeight: Theme.px(440)
 
     Component.onCompleted: chatInput.forceActiveFocus()

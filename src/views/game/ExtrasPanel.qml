@@ -49,13 +49,13 @@ TablePanel {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Theme.px(44)
                     height: width
-                    source: root.extras.balance > 0 ? IconsLib.chestGetIcon : IconsLib.chestIcon
+                    source: root.extras.chestPicture
                 }
 
                 Label {
                     objectName: "balance"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Texts.Get("credits") + ": " + root.extras.balance
+                    text: root.extras.balanceText
                     color: Theme.ink
                     font { weight: Font.Medium; capitalization: Font.Capitalize }
                 }

@@ -32,7 +32,7 @@ TablePanel {
     controlBar: OrangeButton {
         objectName: "lobbyButton"
         Layout.fillWidth: true
-        text: root.view.table.match.isOnline ? Texts.Get("Lobby").toUpperCase() : Texts.Get("DONE")
+        text: root.view.table.end.lobbyButtonText
         onClicked: root.view.onLobbyClick()
     }
 }

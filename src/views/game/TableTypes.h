@@ -20,11 +20,17 @@ struct LetterVOForQml {
         QML_UNCREATABLE("The table owns it")                                                       \
     };
 
-// The one table class that a layout makes itself.
+// The table classes that a layout makes itself.
 struct SeatPictureForQml {
     Q_GADGET
     QML_FOREIGN(SeatPicture)
     QML_NAMED_ELEMENT(SeatPicture)
+};
+
+struct WinnerPlaceForQml {
+    Q_GADGET
+    QML_FOREIGN(WinnerPlace)
+    QML_NAMED_ELEMENT(WinnerPlace)
 };
 
 EXPOSE_TO_QML(Board)

@@ -80,8 +80,8 @@ Page {
         anchors { right: parent.right; bottom: boardGroup.top; rightMargin: root.edge; bottomMargin: Theme.px(6) }
         height: Theme.px(52)
         visible: root.table.end.endGameButtonVisible
-        enabled: root.table.end.endCountdown <= 0
-        text: Texts.Get("End") + (enabled ? "" : " " + root.table.end.endCountdown)
+        enabled: root.table.end.canEnd
+        text: root.table.end.endButtonText
         onClicked: root.table.end.onEnd()
     }
 

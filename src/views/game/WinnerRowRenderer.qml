@@ -11,6 +11,12 @@ ListRow {
     objectName: "winnerRow"
     color: index === 0 ? Qt.alpha(Theme.gold, 0.35) : "transparent"
 
+    WinnerPlace {
+        id: place
+
+        player: root.modelData
+    }
+
     PlayerAvatar {
         implicitWidth: 48
         player: root.modelData
@@ -26,7 +32,7 @@ ListRow {
 
     Label {
         rightPadding: Theme.px(12)
-        text: root.modelData.score + " " + Texts.Get("points")
+        text: place.scoreText
         color: Theme.ink
         font { family: Theme.slabFont; bold: true; pixelSize: Theme.fontSize2 }
     }

@@ -1,7 +1,10 @@
+#include "client/core/model/Texts.h"
 #include "commands/Payloads.h"
 #include "controller/CommandHandler.h"
 #include "model/ModelLocator.h"
+#include "table/Chat.h"
 #include "table/Extras.h"
+#include "table/GameEnd.h"
 #include "table/MoveHistory.h"
 #include "table/PlayerView.h"
 #include "views/support/TableTest.h"
@@ -57,6 +60,103 @@ TEST_F(TableParts, AnExtraIsAffordableWhileTheBalanceCoversItsPrice)
     EXPECT_TRUE(owner.sent.isEmpty());
     extras.onBagSneak();
     EXPECT_EQ(owner.sent, QStringList{"bag_joker_request {}"});
+}
+
+TEST_F(TableParts, TheBalanceLineCountsTheCoinsBesideAChestThatShowsWhetherThereAreAny)
+{
+    Panels panels;
+    Extras extras(owner, panels);
+    const struct {
+        const char* lang;
+        int coins;
+        QString text;
+        QUrl chest;
+    } cases[] = {
+        {"en", 12, "coins: 12", Extras::FULL_CHEST}, {"en", 1, "coins: 1", Extras::FULL_CHEST},
+        {"en", 0, "coins: 0", Extras::EMPTY_CHEST},  {"en", -3, "coins: -3", Extras::EMPTY_CHEST},
+        {"ru", 7, "монет: 7", Extras::FULL_CHEST},
+    };
+    Texts::loadGameTexts();
+    for (const auto& each : cases) {
+        Texts::setLang(each.lang);
+        ModelLocator::getInstance().setMyCoins(each.coins);
+        EXPECT_EQ(extras.balanceText(), each.text) << each.coins;
+        EXPECT_EQ(extras.chestPicture(), each.chest) << each.coins;
+    }
+
+    QSignalSpy changes(&extras, &Extras::balanceChanged);
+    ModelLocator::getInstance().setMyCoins(8);
+    EXPECT_EQ(changes.size(), 1);
+}
+
+TEST_F(TableParts, TheEndButtonCountsDownUntilItWorksAndRestsAtThirty)
+{
+    GameEnd end(owner);
+    QSignalSpy texts(&end, &GameEnd::endCountdownChanged);
+    end.startCountdown();
+    EXPECT_EQ(end.endButtonText(), "End 40");
+    EXPECT_FALSE(end.canEnd());
+    clock.advance(39s);
+    EXPECT_EQ(end.endButtonText(), "End 1");
+    EXPECT_FALSE(end.canEnd());
+    clock.advance(1s);
+    EXPECT_EQ(end.endButtonText(), "End");
+    EXPECT_TRUE(end.canEnd());
+    EXPECT_EQ(texts.size(), 40);
+
+    Texts::loadGameTexts();
+    Texts::setLang("ru");
+    EXPECT_EQ(end.endButtonText(), "Завершить");
+    end.cancelCountdown();
+    EXPECT_EQ(end.endButtonText(), "Завершить 30");
+    EXPECT_FALSE(end.canEnd());
+}
+
+TEST_F(TableParts, TheTableTitlesAndTheWayBackFromTheLastPlacesAreInTheLanguageShown)
+{
+    const ModelLocator::Mode mode = ModelLocator::getInstance().mode();
+    const struct {
+        const char* lang;
+        ModelLocator::Mode mode;
+        QString lobbyButton;
+        QString chatTitle;
+    } cases[] = {
+        {"en", ModelLocator::MULTIPLAYER, "LOBBY", "Chat"},
+        {"en", ModelLocator::SINGLEPLAYER, "DONE", "Chat"},
+        {"en", ModelLocator::PASS_TO_PLAYER, "DONE", "Chat"},
+        {"ru", ModelLocator::MULTIPLAYER, "ЛОББИ", "Чат"},
+        {"ru", ModelLocator::SINGLEPLAYER, "ГОТОВО", "Чат"},
+        {"it", ModelLocator::MULTIPLAYER, "LOBBY", "Chat"},
+    };
+    for (const auto& each : cases) {
+        Texts::setLang(each.lang);
+        ModelLocator::getInstance().setMode(each.mode);
+        EXPECT_EQ(GameEnd::lobbyButtonText(), each.lobbyButton) << each.lang << ' ' << each.mode;
+        EXPECT_EQ(Chat::title(), each.chatTitle) << each.lang;
+    }
+    ModelLocator::getInstance().setMode(mode);
+}
+
+TEST_F(TableParts, AFinalPlaceReadsItsPlayersScoreInPoints)
+{
+    Texts::loadGameTexts();
+    PlayerVO seat(3);
+    WinnerPlace place;
+    EXPECT_EQ(place.scoreText(), "");
+    QSignalSpy changes(&place, &WinnerPlace::changed);
+    place.setPlayer(&seat);
+    EXPECT_EQ(place.scoreText(), "0 points");
+    seat.setScore(1);
+    EXPECT_EQ(place.scoreText(), "1 points");
+    seat.setScore(114);
+    EXPECT_EQ(changes.size(), 3);
+    Texts::setLang("ru");
+    EXPECT_EQ(place.scoreText(), "114 очк.");
+
+    PlayerVO other(4);
+    place.setPlayer(&other);
+    seat.setScore(5);
+    EXPECT_EQ(changes.size(), 4);
 }
 
 TEST_F(TableParts, AHistoryRowAsksOnceAndARefilledListAsksAgain)
