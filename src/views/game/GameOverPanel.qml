@@ -21,12 +21,11 @@ TablePanel {
         source: Theme.picture("images/table/podium")
     }
 
-    PanelList {
+    WinnersList {
         id: winnersList
 
         anchors { fill: parent; topMargin: podium.y + podium.height + Theme.margin; bottomMargin: Theme.margin }
-        model: root.view.table.end.winners // qmllint disable type
-        delegate: WinnerRowRenderer {}
+        places: root.view.table.end.winners // qmllint disable type
     }
 
     controlBar: OrangeButton {
