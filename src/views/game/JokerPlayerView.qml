@@ -34,20 +34,23 @@ Item {
             shrinks: true
         }
 
-        // A robot's hand can outgrow the row.
-        Row {
-            scale: Math.min(1, parent.width / Math.max(1, width))
-            transformOrigin: Item.Left
+        // The tiles take their own height in the column; their places stand out above and below.
+        Item {
+            id: tiles
 
-            Repeater {
-                model: root.player.letters
+            width: parent.width
+            height: root.letterSize
 
-                LetterSkin {
-                    required property var modelData
+            // A robot's hand can outgrow the row.
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                scale: Math.min(1, tiles.width / Math.max(1, width))
+                transformOrigin: Item.Left
 
-                    size: root.letterSize
-                    character: modelData.character
-                    points: modelData.points
+                Repeater {
+                    model: root.player.letters
+
+                    OtherLetterRenderer { letterSize: root.letterSize }
                 }
             }
         }
