@@ -78,18 +78,6 @@ def check_includes():
 TEXT_SURGERY = r"replace|replaceAll|split|substr|substring|toUpperCase|toLowerCase|toLocaleUpperCase|" \
                r"toLocaleLowerCase|trim|trimStart|trimEnd|padStart|padEnd|charAt|arg"
 TEXT_ONLY_SURGERY = TEXT_SURGERY + r"|slice|concat"
-# Layouts that still decide a text, until their screens' classes take it over. Each entry is a file
-# and the text of its line.
-KNOWN_LAYOUT_LOGIC = {
-    ("src/views/game/AdditionalMenu.qml", 'text: Texts.Get("Chat").toUpperCase()'),
-    ("src/views/game/ChatPanel.qml", 'title: Texts.Get("Chat").toUpperCase()'),
-    ("src/views/game/ExtrasPanel.qml", 'text: Texts.Get("credits") + ": " + root.extras.balance'),
-    ("src/views/game/GameOverPanel.qml",
-     'text: root.view.table.match.isOnline ? Texts.Get("Lobby").toUpperCase() : Texts.Get("DONE")'),
-    ("src/views/game/TavlenGameLayout.qml",
-     'text: Texts.Get("End") + (enabled ? "" : " " + root.table.end.endCountdown)'),
-    ("src/views/game/WinnerRowRenderer.qml", 'text: root.modelData.score + " " + Texts.Get("points")'),
-}
 
 
 def blank_qml(source):
@@ -170,19 +158,13 @@ def layout_logic(source):
 
 def check_layout_logic():
     """A layout binds and forwards; what it would decide belongs in its screen's class."""
-    known, seen, passed = KNOWN_LAYOUT_LOGIC, set(), True
+    passed = True
     for path in sorted((ROOT / "src").rglob("*.qml")):
         name = str(path.relative_to(ROOT))
         lines = path.read_text().splitlines()
         for line, what in layout_logic(path.read_text()):
-            entry = (name, lines[line - 1].strip())
-            if entry in known:
-                seen.add(entry)
-                continue
-            print(f"{name}:{line}: {what}: {entry[1]}")
+            print(f"{name}:{line}: {what}: {lines[line - 1].strip()}")
             passed = False
-    for name, line in sorted(known - seen):
-        print(f"note: {name} no longer holds, and KNOWN_LAYOUT_LOGIC may lose: {line}")
     return passed
 
 
