@@ -19,7 +19,8 @@ bool Chat::canSend() const
 
 QString Chat::title()
 {
-    return Texts::Get("Chat");
+    // In capitals, as the other panels and the menu's entries stand.
+    return Texts::Get("Chat").toUpper();
 }
 
 void Chat::send()

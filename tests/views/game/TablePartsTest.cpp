@@ -121,12 +121,12 @@ TEST_F(TableParts, TheTableTitlesAndTheWayBackFromTheLastPlacesAreInTheLanguageS
         QString lobbyButton;
         QString chatTitle;
     } cases[] = {
-        {"en", ModelLocator::MULTIPLAYER, "LOBBY", "Chat"},
-        {"en", ModelLocator::SINGLEPLAYER, "DONE", "Chat"},
-        {"en", ModelLocator::PASS_TO_PLAYER, "DONE", "Chat"},
-        {"ru", ModelLocator::MULTIPLAYER, "ЛОББИ", "Чат"},
-        {"ru", ModelLocator::SINGLEPLAYER, "ГОТОВО", "Чат"},
-        {"it", ModelLocator::MULTIPLAYER, "LOBBY", "Chat"},
+        {"en", ModelLocator::MULTIPLAYER, "LOBBY", "CHAT"},
+        {"en", ModelLocator::SINGLEPLAYER, "DONE", "CHAT"},
+        {"en", ModelLocator::PASS_TO_PLAYER, "DONE", "CHAT"},
+        {"ru", ModelLocator::MULTIPLAYER, "ЛОББИ", "ЧАТ"},
+        {"ru", ModelLocator::SINGLEPLAYER, "ГОТОВО", "ЧАТ"},
+        {"it", ModelLocator::MULTIPLAYER, "LOBBY", "CHAT"},
     };
     for (const auto& each : cases) {
         Texts::setLang(each.lang);
