@@ -3,6 +3,7 @@
 #include "client/core/commands/BaseCommandCode.h"
 #include "client/core/commands/BaseErrorCodes.h"
 #include "client/core/utils/Json.h"
+#include "services/ServiceError.h"
 
 using namespace BaseErrorCodes;
 using Stage = Table::Stage;
@@ -80,7 +81,14 @@ void Lobby::createTable(const Identity& player, Connection& connection, const QJ
     if (m_tables.size() >= MOST_TABLES || !WordLists::exists(settings->options.lang))
         return answer(ERRCODE_TABLE_CREATION_LOCKED);
 
-    auto* table = new Table(newTableID(), *settings, m_venue, this);
+    int id = 0;
+    try {
+        id = newTableID();
+    } catch (const ServiceError& error) {
+        qWarning("Cannot take table ids: %s", error.what());
+        return answer(ERRCODE_TABLE_CREATION_LOCKED);
+    }
+    auto* table = new Table(id, *settings, m_venue, this);
     m_tables.emplace(table->id(), table);
     connect(table, &Table::changed, this, [this] { m_list.onChanged(); });
     connect(table, &Table::released, this, [this, table](AccountId released) {
@@ -178,8 +186,15 @@ void Lobby::leaveIf(AccountId player, Stage stage)
 int Lobby::newTableID()
 {
     if (m_nextID == m_reservedEnd) {
-        m_nextID = m_venue.store.reserveTableIds(RESERVED_IDS);
+        // Only when the disk has not kept up does a table wait for it.
+        const std::optional<int> taken = m_venue.store.reservedTableIds();
+        m_nextID = taken ? *taken : m_venue.store.reserveTableIds(RESERVED_IDS);
         m_reservedEnd = m_nextID + RESERVED_IDS;
+        m_isReserving = false;
+    }
+    if (!m_isReserving && m_reservedEnd - m_nextID <= RESERVED_IDS / 2) {
+        m_venue.store.reserveTableIdsLater(RESERVED_IDS);
+        m_isReserving = true;
     }
     return m_nextID++;
 }

@@ -28,7 +28,8 @@ private:
     /// The player's table, if that is the one named.
     Table* tableOf(AccountId player, const QJsonValue& roomID) const;
     Table* find(int roomID) const;
-    /// Takes more ids from the store when this run's are used up.
+    /// Has the store take more ids in the background while half of this run's are left. Throws a
+    /// `ServiceError` when they are all used and the store cannot give more.
     int newTableID();
 
     Venue& m_venue;
@@ -38,6 +39,8 @@ private:
     /// The ids from here up to the end are this run's.
     int m_nextID = 0;
     int m_reservedEnd = 0;
+    /// More ids are on their way from the store.
+    bool m_isReserving = false;
     QHash<AccountId, Table*> m_seated;
     TableList m_list{m_tables, m_seated};
 };

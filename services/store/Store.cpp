@@ -18,6 +18,15 @@ QString databaseIn(const QString& folder)
     return QDir(folder).absoluteFilePath("quillory.sqlite");
 }
 
+int takeTableIds(Sql& sql, int count)
+{
+    sql.change("INSERT OR IGNORE INTO table_ids (id, last) VALUES (1, 0)");
+    // Starting again is far better than running over.
+    sql.change("UPDATE table_ids SET last = iif(last > ? - ?, 0, last) + ? WHERE id = 1",
+               {std::numeric_limits<int>::max(), count, count});
+    return sql.row("SELECT last FROM table_ids")->value(0).toInt() - count + 1;
+}
+
 } // namespace
 
 Store::Store(const QString& folder)
@@ -45,13 +54,22 @@ void Store::refresh(Identity& player)
 
 int Store::reserveTableIds(int count)
 {
-    return m_database.transact([count](Sql& sql) {
-        sql.change("INSERT OR IGNORE INTO table_ids (id, last) VALUES (1, 0)");
-        // Starting again is far better than running over.
-        sql.change("UPDATE table_ids SET last = iif(last > ? - ?, 0, last) + ? WHERE id = 1",
-                   {std::numeric_limits<int>::max(), count, count});
-        return sql.row("SELECT last FROM table_ids")->value(0).toInt() - count + 1;
+    return m_database.transact([count](Sql& sql) { return takeTableIds(sql, count); });
+}
+
+void Store::reserveTableIdsLater(int count)
+{
+    m_database.transactLater([count, reserved = m_reserved](Sql& sql) {
+        const int first = takeTableIds(sql, count);
+        const std::scoped_lock lock(reserved->mutex);
+        reserved->first = first;
     });
+}
+
+std::optional<int> Store::reservedTableIds()
+{
+    const std::scoped_lock lock(m_reserved->mutex);
+    return std::exchange(m_reserved->first, std::nullopt);
 }
 
 void Store::record(TableResult table)

@@ -4,6 +4,10 @@
 #include "services/store/Database.h"
 #include "services/store/Results.h"
 
+#include <memory>
+#include <mutex>
+#include <optional>
+
 /// All that the game server and the web API share. Make it on the game's thread.
 class Store {
 public:
@@ -20,6 +24,11 @@ public:
     /// The first of `count` table ids in a row that no run has been given before, unless some two
     /// thousand million have been. Waits for the disk.
     int reserveTableIds(int count);
+    /// Takes `count` more ids so in the background, and returns at once.
+    void reserveTableIdsLater(int count);
+    /// The first of the ids that the last `reserveTableIdsLater` took, once they are taken, and
+    /// only once.
+    std::optional<int> reservedTableIds();
 
     /// Returns at once; the table is written a moment later, and before the store goes.
     void record(TableResult table);
@@ -30,7 +39,14 @@ public:
     Database& database() { return m_database; }
 
 private:
+    /// Handed from the writer's thread to the game's.
+    struct ReservedIds {
+        std::mutex mutex;
+        std::optional<int> first;
+    };
+
     Database m_database;
     Sql m_reader;
     Charges m_charges;
+    std::shared_ptr<ReservedIds> m_reserved = std::make_shared<ReservedIds>();
 };

@@ -1,6 +1,10 @@
 #include "GameServerTest.h"
 #include "support/TinyWordList.h"
 
+#include <QSemaphore>
+
+#include <atomic>
+
 namespace {
 
 using LobbyTest = GameServerTest;
@@ -107,6 +111,30 @@ TEST_F(LobbyTest, AFewTyposCostNothingAndGuessingIsForgotten)
     pass(2 * Table::FIRST_PAUSE + Table::GUESSES_FORGOTTEN);
     guessWrong(Table::FREE_GUESSES);
     EXPECT_EQ(join(bert(), room, "sesame"), 0);
+}
+
+TEST_F(LobbyTest, ANewTableDoesNotWaitForABusyDatabase)
+{
+    for (int table = 0; table < Lobby::RESERVED_IDS; ++table) {
+        if (table % 9 == 8)
+            pass(1s);
+        ASSERT_EQ(create(anna()), 0);
+    }
+    pass(1s);
+    store.database().transact([](Sql&) {}); // What the lobby asked of the writer is done.
+
+    QSemaphore isWriting;
+    QSemaphore mayFinish;
+    std::atomic<bool> isHeld = true;
+    store.database().transactLater([&](Sql&) {
+        isWriting.release();
+        mayFinish.tryAcquire(1, 10'000);
+        isHeld = false;
+    });
+    isWriting.acquire();
+    EXPECT_EQ(create(anna()), 0);
+    EXPECT_TRUE(isHeld) << "the game's thread waited for the writer";
+    mayFinish.release();
 }
 
 TEST_F(LobbyTest, ARestartGivesNoTableIdOutAgain)
