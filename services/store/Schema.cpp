@@ -65,6 +65,8 @@ constexpr Sql::Statement TABLES[] = {
 constexpr Sql::Statement TABLE_IDS = R"(CREATE TABLE table_ids (
         id INTEGER PRIMARY KEY CHECK (id = 1),
         last INTEGER NOT NULL))";
+/// Where a database of the first version goes on: far past the ids that a run of it gave out.
+constexpr int FIRST_VERSION_IDS = 1'000'000;
 
 } // namespace
 
@@ -85,6 +87,9 @@ void prepareDatabase(Sql& sql)
         }
         if (found < 2)
             sql.change(TABLE_IDS);
+        // The first version gave ids from 1 at every start, and its clients may hold any of them.
+        if (found == 1)
+            sql.change("INSERT INTO table_ids (id, last) VALUES (1, ?)", {FIRST_VERSION_IDS});
         // Written at every start, which shows at once whether the file can be written.
         static_assert(VERSION == 2);
         sql.change("PRAGMA user_version = 2");

@@ -108,7 +108,7 @@ TEST_F(StoreTest, TableIdsRunOnAcrossRestarts)
         sql.change("DROP TABLE table_ids");
         sql.change("PRAGMA user_version = 1");
     });
-    EXPECT_EQ(Store(folder.path()).reserveTableIds(5), 1) << "a file of the first version";
+    EXPECT_EQ(Store(folder.path()).reserveTableIds(5), 1'000'001) << "a file of the first version";
 }
 
 TEST_F(StoreTest, AnAccountKeepsOnlyItsLatestSignIns)
