@@ -31,7 +31,8 @@ def file_name(recipient):
     Every byte but a few is written as %XX, so that no two addresses share a file. A name too long
     for the file system keeps its start and ends in a digest, behind a ~ that no other name has.
     """
-    raw = recipient.lower().encode("utf-8", "surrogateescape")
+    # Only A to Z, as the store tells addresses apart: "Ä@x.org" and "ä@x.org" are two players.
+    raw = recipient.encode("utf-8", "surrogateescape").lower()
     name = "".join(chr(byte) if byte in SAFE else f"%{byte:02X}" for byte in raw)
     if name.startswith("."):
         name = "%2E" + name[1:]
