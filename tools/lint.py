@@ -82,10 +82,18 @@ TEXT_ONLY_SURGERY = TEXT_SURGERY + r"|slice|concat"
 
 def blank_qml(source):
     """The source with comments blanked and the insides of string literals replaced by "_", each
-    character where it stood, so that nothing in a text or a comment looks like code."""
+    character where it stood, so that nothing in a text or a comment looks like code. The `${...}`
+    of a template string is code and stays."""
     out, quote, at = [], None, 0
+    braces = []  # for each `${` open around this point, the braces opened inside it and not closed
     while at < len(source):
         char = source[at]
+        if quote == "`" and source.startswith("${", at):
+            out.append("${")
+            braces.append(0)
+            quote = None
+            at += 2
+            continue
         if quote:
             if char == "\\":
                 out.append("__"[:len(source) - at])
@@ -99,7 +107,13 @@ def blank_qml(source):
             out.append(re.sub(r"[^\n]", " ", source[at:end]))
             at = end
             continue
+        elif braces and char == "}" and braces[-1] == 0:
+            braces.pop()
+            quote = "`"
+            out.append(char)
         else:
+            if braces:
+                braces[-1] += {"{": 1, "}": -1}.get(char, 0)
             quote = char if char in "\"'`" else None
             out.append(char)
         at += 1
@@ -116,11 +130,15 @@ def closing(code, opening):
     return len(code)
 
 
+# A binding's expression begins after its name and the declaration of its property if it has one;
+# the name begins a line or follows "{" or ";". The key of an object literal follows "{" or ",".
+BINDING_NAME = r"(^|[{;,])[ \t]*" \
+               r"(((readonly|required|default)\s+)*property\s+[\w<>.]+\s+)?[\w.]+\s*:"
+
+
 def is_ternary_colon(code, colon):
     """Whether the colon at `colon` belongs to `a ? b : c` rather than to a binding `name: value`."""
-    # A binding's expression begins after its name, which begins a line or follows "{" or ";".
-    starts = [name.end() for name in
-              re.finditer(r"(^|[{;])[ \t]*[\w.]+\s*:", code[:colon + 1], re.MULTILINE)]
+    starts = [name.end() for name in re.finditer(BINDING_NAME, code[:colon + 1], re.MULTILINE)]
     start = starts[-1] if starts else 0
     return start <= colon and "?" in code[start:colon]
 
@@ -134,7 +152,10 @@ def layout_logic(source):
         found.append((code.count("\n", 0, at) + 1, what))
 
     literal = r"""("_*"|'_*')"""
-    for call in re.finditer(r"\bTexts\s*\.\s*Get\s*\(", code):
+    get = r"\bTexts\s*\.\s*Get\s*\("
+    substitutions = [(at.start(), closing(code, at.start() + 1))
+                     for at in re.finditer(r"\$\{", code)]
+    for call in re.finditer(get, code):
         end = closing(code, call.end() - 1)
         if not re.fullmatch(r"\s*" + literal + r"\s*", code[call.end():end]):
             note(call.start(), "chooses the key of a text" if "?" in code[call.end():end]
@@ -146,6 +167,13 @@ def layout_logic(source):
             note(call.start(), "cuts or changes a text")
         if before.endswith("?") or (before.endswith(":") and is_ternary_colon(code, len(before) - 1)):
             note(call.start(), "chooses between texts with ?:")
+        if any(opening < call.start() < close for opening, close in substitutions):
+            note(call.start(), "joins a text to another in a template string")
+    for array in re.finditer(r"\[", code):
+        end = closing(code, array.start())
+        joined = re.match(r"\s*\.\s*join\s*\(", code[end + 1:])
+        if joined and re.search(get, code[array.start():end]):
+            note(array.start(), "joins texts with join")
     for cut in re.finditer(r"\.\s*(" + TEXT_SURGERY + r")\s*\(", code):
         if not re.search(r"Texts\s*\.\s*Get\s*\([^()]*\)\s*$", code[:cut.start()]):
             note(cut.start(), "cuts or changes a text")

@@ -25,6 +25,7 @@ class LayoutLogic(unittest.TestCase):
             'text: view.name.split(" ")[0]': ["cuts or changes a text"],
             'text: "abc".substr(1)': ["cuts or changes a text"],
             'text: "abc".concat(view.name)': ["cuts or changes a text"],
+            'text: `${view.name.toUpperCase()}`': ["cuts or changes a text"],
             'text: Texts.Get("a") + " (4–16)"': ["joins a text to another with +"],
             'text: view.score + " " + Texts.Get("points")': ["joins a text to another with +"],
             'text: Texts.Get(view.short ? "a" : "b")': ["chooses the key of a text"],
@@ -38,6 +39,14 @@ class LayoutLogic(unittest.TestCase):
         for binding, expected in cases.items():
             with self.subTest(binding):
                 self.assertEqual(findings(binding), expected)
+
+    def test_joins_written_without_a_plus_are_found(self):
+        for binding in [
+            'text: `${Texts.Get("a")} (4–16)`',
+            'text: [Texts.Get("a"), Texts.Get("b")].join(" ")',
+        ]:
+            with self.subTest(binding):
+                self.assertNotEqual(findings(binding), [])
 
     def test_binding_and_arithmetic_pass(self):
         for binding in [
@@ -53,6 +62,17 @@ class LayoutLogic(unittest.TestCase):
             'text: "a.replace(1) + Texts.Get(x)" // b.split(", ")',
             "/* Texts.Get(key).trim() */ text: view.name",
             'text: "\\"" + view.name',
+            'source: `images/${root.picture}.png`',
+            'text: `${view.score}: a.replace(1) + Texts.Get(x)`',
+            'model: [{ size: view.wide ? 2 : 1, label: Texts.Get("a") }]',
+        ]:
+            with self.subTest(binding):
+                self.assertEqual(findings(binding), [])
+
+    def test_a_declared_property_after_a_conditional_binding_passes(self):
+        for binding in [
+            'width: view.wide ? 2 : 1\n    property string hint: Texts.Get("a")',
+            'width: view.wide ? 2 : 1\n    readonly property string hint: Texts.Get("a")',
         ]:
             with self.subTest(binding):
                 self.assertEqual(findings(binding), [])
