@@ -28,6 +28,7 @@ void Tiles::setPlrLetters(const Letters& letters, bool swapped, Milliseconds sli
 void Tiles::setBoardLetters(const Letters& letters)
 {
     m_expected.clear();
+    m_offers.clear();
     m_replacements.clear();
     board.clear();
     for (const LetterVO& letter : letters)
@@ -106,7 +107,8 @@ void Tiles::endJokerReplacement(bool accepted)
     m_replacements.pop_front();
     if (!accepted) {
         board.putCommitted(asked.joker);
-        rack.add(asked.tile, asked.swapped);
+        if (!asked.isSpent)
+            rack.add(asked.tile, asked.swapped);
     }
 }
 
@@ -146,10 +148,19 @@ void Tiles::takeFromRack(const LetterVO& letter)
         if (isOf(held->toLetterVO()))
             return rack.remove(held);
     }
-    // Offered for a swap while the word was on its way: the host has taken the word first, so it
-    // will refuse the swap and send the tile back.
+    // Offered for a swap, or laid on a joker, while the word was on its way: the host has taken
+    // the word first, so it will refuse the request and the tile must not come back. Answers come
+    // in order, so every request still pending reached the host after the word, and the host
+    // refuses every side request once it has accepted a word of the turn: all of them will be
+    // refused, and marking the oldest matching one brings back the same tiles as any other.
     const auto offer = std::ranges::find_if(
         m_offers, [&](const Offer& each) { return !each.isSpent && isOf(each.tile); });
-    if (offer != m_offers.end())
+    if (offer != m_offers.end()) {
         offer->isSpent = true;
+        return;
+    }
+    const auto replacement = std::ranges::find_if(
+        m_replacements, [&](const Replacement& each) { return !each.isSpent && isOf(each.tile); });
+    if (replacement != m_replacements.end())
+        replacement->isSpent = true;
 }

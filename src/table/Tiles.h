@@ -40,7 +40,8 @@ public:
 
     /// Lays a tile of the rack or of the move on the joker at `square`, ahead of the answer.
     void replaceJoker(Letter& letter, QPoint square);
-    /// The answer to the oldest such request. A refusal puts joker and tile back.
+    /// The answer to the oldest such request. A refusal puts the joker back, and the tile too
+    /// unless an accepted word has taken it meanwhile.
     void endJokerReplacement(bool accepted);
 
     /// Sends the placed tiles as a word; none are a pass.
@@ -66,6 +67,8 @@ private:
         LetterVO joker;
         LetterVO tile;
         bool swapped = false;
+        /// Laid in a word that the host took before it came to the replacement.
+        bool isSpent = false;
     };
 
     void takeFromRack(const LetterVO& letter);

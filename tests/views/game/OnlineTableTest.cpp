@@ -265,6 +265,36 @@ TEST_F(OnlineTable, ASwapAcrossAHeldUpWordLeavesTheRackAsTheServerHasIt)
     }
 }
 
+TEST_F(OnlineTable, AJokerReplacementAcrossAHeldUpWordLeavesTheRackAsTheServerHasIt)
+{
+    say("board_reset_response",
+        {{"boardLetters", Payloads::boardLetters(across(6, 7, "C") + across(2, 2, "a"))},
+         {"myLetters", Payloads::handLetters(tilesOf("CATSOX?"))}});
+    say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
+    say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
+    lay(across(7, 7, "AT"));
+    tap("enterButton");
+
+    // The word is still on its way when the turn runs out; in the next turn its A replaces the
+    // board's joker.
+    say("timeout");
+    say("current_player_turn", "{'playerID':12, 'timeSecs':60}");
+    say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
+    drag(rackPoint("A"), squarePoint({2, 2}));
+
+    // The host takes the word first, and then refuses the replacement: the A is on the board.
+    say("submit_word_response", {{"successWords", Payloads::boardLetters(across(6, 7, "CAT"))}});
+    say("letter_response", "{'letterCharacter':'E', 'letterPoints':1}");
+    say("letter_response", "{'letterCharacter':'N', 'letterPoints':1}");
+    say("replace_joker_response", "{'errorCode':26}");
+    while (shows("alert"))
+        tap("alertBtn");
+    QString shown = rack().remove('.');
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, "?CENOSX");
+    EXPECT_TRUE(board().contains("a@2,2")) << board().toStdString();
+}
+
 TEST_F(OnlineTable, AnotherPlayersReplacementHoldsWhateverItOvertakes)
 {
     const auto replaced = [this](const Letters& tiles) {
