@@ -135,6 +135,7 @@ TEST_F(LobbyTest, ANewTableDoesNotWaitForABusyDatabase)
     EXPECT_EQ(create(anna()), 0);
     EXPECT_TRUE(isHeld) << "the game's thread waited for the writer";
     mayFinish.release();
+    store.database().transact([](Sql&) {}); // The writer is done with what lies on this stack.
 }
 
 TEST_F(LobbyTest, ARestartGivesNoTableIdOutAgain)
