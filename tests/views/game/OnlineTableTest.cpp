@@ -59,6 +59,30 @@ protected:
         }
     }
 
+    /// Ann lays AT after the C of `board` and presses ✓, and her turn runs out while the word is
+    /// still on its way.
+    void holdUpAWord(const Letters& board)
+    {
+        say("board_reset_response", {{"boardLetters", Payloads::boardLetters(board)},
+                                     {"myLetters", Payloads::handLetters(tilesOf("CATSOX?"))}});
+        say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
+        say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
+        lay(across(7, 7, "AT"));
+        tap("enterButton");
+        say("timeout");
+        say("current_player_turn", "{'playerID':12, 'timeSecs':60}");
+    }
+
+    /// The rack's tiles in alphabetical order, once every pop-up is closed.
+    QString sortedRack()
+    {
+        while (shows("alert"))
+            tap("alertBtn");
+        QString shown = rack().remove('.');
+        std::ranges::sort(shown);
+        return shown;
+    }
+
     FramePeer peer;
 };
 
@@ -234,16 +258,8 @@ TEST_F(OnlineTable, ASwapAcrossAHeldUpWordLeavesTheRackAsTheServerHasIt)
     };
     for (const auto& [offered, answers, laid, hand] : cases) {
         SCOPED_TRACE(std::string(offered) + " then " + answers.front().first);
-        say("board_reset_response", {{"boardLetters", Payloads::boardLetters(across(6, 7, "C"))},
-                                     {"myLetters", Payloads::handLetters(tilesOf("CATSOX?"))}});
-        say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
-        say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
-        lay(across(7, 7, "AT"));
-        tap("enterButton");
-
-        // The word is still on its way when the turn runs out, and the other player's goes by.
-        say("timeout");
-        say("current_player_turn", "{'playerID':12, 'timeSecs':60}");
+        // Meanwhile the other player's turn goes by.
+        holdUpAWord(across(6, 7, "C"));
         drag(rackPoint(offered), pointOf(item("repoButton")));
         say("new_word", {{"playerID", 12}, {"word", Payloads::boardLetters(down(6, 8, "ON"))}});
         advance(2100ms);
@@ -256,29 +272,15 @@ TEST_F(OnlineTable, ASwapAcrossAHeldUpWordLeavesTheRackAsTheServerHasIt)
                 say("letter_response", "{'letterCharacter':'N', 'letterPoints':1}");
             }
         }
-        while (shows("alert"))
-            tap("alertBtn");
-        QString shown = rack().remove('.');
-        std::ranges::sort(shown);
-        EXPECT_EQ(shown, hand);
+        EXPECT_EQ(sortedRack(), hand);
         EXPECT_EQ(board().remove(" O@6,8 N@6,9"), laid);
     }
 }
 
 TEST_F(OnlineTable, AJokerReplacementAcrossAHeldUpWordLeavesTheRackAsTheServerHasIt)
 {
-    say("board_reset_response",
-        {{"boardLetters", Payloads::boardLetters(across(6, 7, "C") + across(2, 2, "a"))},
-         {"myLetters", Payloads::handLetters(tilesOf("CATSOX?"))}});
-    say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
-    say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
-    lay(across(7, 7, "AT"));
-    tap("enterButton");
-
-    // The word is still on its way when the turn runs out; in the next turn its A replaces the
-    // board's joker.
-    say("timeout");
-    say("current_player_turn", "{'playerID':12, 'timeSecs':60}");
+    // In the next turn the held word's A replaces the board's joker.
+    holdUpAWord(across(6, 7, "C") + across(2, 2, "a"));
     say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
     drag(rackPoint("A"), squarePoint({2, 2}));
 
@@ -287,11 +289,7 @@ TEST_F(OnlineTable, AJokerReplacementAcrossAHeldUpWordLeavesTheRackAsTheServerHa
     say("letter_response", "{'letterCharacter':'E', 'letterPoints':1}");
     say("letter_response", "{'letterCharacter':'N', 'letterPoints':1}");
     say("replace_joker_response", "{'errorCode':26}");
-    while (shows("alert"))
-        tap("alertBtn");
-    QString shown = rack().remove('.');
-    std::ranges::sort(shown);
-    EXPECT_EQ(shown, "?CENOSX");
+    EXPECT_EQ(sortedRack(), "?CENOSX");
     EXPECT_TRUE(board().contains("a@2,2")) << board().toStdString();
 }
 
