@@ -4,6 +4,16 @@
 #include "commands/outgoing/SubmitWordRequest.h"
 #include "table/Match.h"
 
+namespace {
+
+/// Tiles of one kind are alike: a joker, or one letter.
+QString kindOf(const LetterVO& tile)
+{
+    return tile.isJoker() ? QString() : tile.character;
+}
+
+} // namespace
+
 void Tiles::resetLetter(Letter& letter)
 {
     rack.add(letter.toLetterVO(), letter.swapped());
@@ -30,6 +40,7 @@ void Tiles::setBoardLetters(const Letters& letters)
     m_expected.clear();
     m_offers.clear();
     m_replacements.clear();
+    m_taken.clear();
     board.clear();
     for (const LetterVO& letter : letters)
         board.putCommitted(letter);
@@ -63,7 +74,7 @@ void Tiles::updateJoker(const LetterVO& letter)
 
 void Tiles::swap(RepoLetter& letter)
 {
-    m_offers.push_back({letter.toLetterVO()});
+    m_offers.push_back(letter.toLetterVO());
     rack.remove(&letter);
     m_owner.sendGame(TavlenCommands::OUTGOING_SWAP_LETTER_REQUEST,
                      {{"letterChar", letter.character()},
@@ -75,9 +86,9 @@ bool Tiles::endSwap(bool granted)
 {
     if (m_offers.empty())
         return true;
-    const Offer offer = m_offers.front();
+    const LetterVO offered = m_offers.front();
     m_offers.pop_front();
-    return granted || !offer.isSpent;
+    return !isTakenOnRefusal(offered, granted);
 }
 
 void Tiles::replaceJoker(Letter& letter, QPoint square)
@@ -105,9 +116,10 @@ void Tiles::endJokerReplacement(bool accepted)
         return;
     const Replacement asked = m_replacements.front();
     m_replacements.pop_front();
+    const bool isTaken = isTakenOnRefusal(asked.tile, accepted);
     if (!accepted) {
         board.putCommitted(asked.joker);
-        if (!asked.isSpent)
+        if (!isTaken)
             rack.add(asked.tile, asked.swapped);
     }
 }
@@ -140,27 +152,38 @@ void Tiles::commit(const Letters& words)
 
 void Tiles::takeFromRack(const LetterVO& letter)
 {
-    const auto isOf = [&](const LetterVO& tile) {
-        return tile.isJoker() == letter.isJoker()
-               && (letter.isJoker() || tile.character == letter.character);
-    };
+    const QString kind = kindOf(letter);
     for (RepoLetter* held : rack.getRepository()) {
-        if (isOf(held->toLetterVO()))
+        if (kindOf(held->toLetterVO()) == kind)
             return rack.remove(held);
     }
-    // Offered for a swap, or laid on a joker, while the word was on its way: the host has taken
-    // the word first, so it will refuse the request and the tile must not come back. Answers come
-    // in order, so every request still pending reached the host after the word, and the host
-    // refuses every side request once it has accepted a word of the turn: all of them will be
-    // refused, and marking the oldest matching one brings back the same tiles as any other.
-    const auto offer = std::ranges::find_if(
-        m_offers, [&](const Offer& each) { return !each.isSpent && isOf(each.tile); });
-    if (offer != m_offers.end()) {
-        offer->isSpent = true;
-        return;
-    }
-    const auto replacement = std::ranges::find_if(
-        m_replacements, [&](const Replacement& each) { return !each.isSpent && isOf(each.tile); });
-    if (replacement != m_replacements.end())
-        replacement->isSpent = true;
+    // Offered for a swap, or laid on a joker, while the word was on its way. Answers come in
+    // order, so every request still pending reached the host after the word, when the hand held
+    // one such tile fewer than they offer. The host grants a request only in the player's turn
+    // and while the hand still holds the tile, so it refuses at least one of them, older or newer
+    // as each came before or after the next turn opened. The tiles are alike: the first refusal
+    // keeps its tile away, and the rack ends as the hand.
+    if (pendingOf(kind) > m_taken.value(kind))
+        ++m_taken[kind];
+}
+
+qsizetype Tiles::pendingOf(const QString& kind) const
+{
+    const auto isOf = [&](const LetterVO& tile) { return kindOf(tile) == kind; };
+    return std::ranges::count_if(m_offers, isOf)
+           + std::ranges::count_if(m_replacements, isOf, &Replacement::tile);
+}
+
+bool Tiles::isTakenOnRefusal(const LetterVO& tile, bool granted)
+{
+    const QString kind = kindOf(tile);
+    const auto taken = m_taken.find(kind);
+    if (taken == m_taken.end())
+        return false;
+    const bool isTaken = !granted;
+    // Never more than the requests that are still to be answered can settle.
+    *taken = std::min(*taken - isTaken, pendingOf(kind));
+    if (*taken == 0)
+        m_taken.erase(taken);
+    return isTaken;
 }

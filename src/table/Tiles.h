@@ -35,7 +35,7 @@ public:
     /// The answer brings a tile back, the same one if the swap is refused.
     void swap(RepoLetter& letter);
     /// The answer to the oldest swap. Tells whether the tile that it brings belongs in the rack:
-    /// the offered tile does not come back when an accepted word has taken it meanwhile.
+    /// a refused offer's tile does not come back when an accepted word has taken it meanwhile.
     bool endSwap(bool granted);
 
     /// Lays a tile of the rack or of the move on the joker at `square`, ahead of the answer.
@@ -57,25 +57,25 @@ public:
     Rack rack;
 
 private:
-    struct Offer {
-        LetterVO tile;
-        /// Laid in a word that the host took before it came to the swap.
-        bool isSpent = false;
-    };
-
     struct Replacement {
         LetterVO joker;
         LetterVO tile;
         bool swapped = false;
-        /// Laid in a word that the host took before it came to the replacement.
-        bool isSpent = false;
     };
 
     void takeFromRack(const LetterVO& letter);
+    /// How many tiles of the kind pending requests offer.
+    qsizetype pendingOf(const QString& kind) const;
+    /// Takes the answer to a request for the tile into account. Tells whether the tile, refused,
+    /// stays out of the rack, since an accepted word has taken it.
+    bool isTakenOnRefusal(const LetterVO& tile, bool granted);
 
     TableOwner& m_owner;
     Letters m_expected;
-    std::deque<Offer> m_offers;
+    /// The tiles offered for a swap, in the order of their requests.
+    std::deque<LetterVO> m_offers;
     std::deque<Replacement> m_replacements;
+    /// By kind, the tiles that accepted words took while they were on their way in a request.
+    QHash<QString, qsizetype> m_taken;
     bool m_waitingResponse = false;
 };

@@ -61,10 +61,10 @@ protected:
 
     /// Ann lays AT after the C of `board` and presses ✓, and her turn runs out while the word is
     /// still on its way.
-    void holdUpAWord(const Letters& board)
+    void holdUpAWord(const Letters& board, const QString& hand = "CATSOX?")
     {
         say("board_reset_response", {{"boardLetters", Payloads::boardLetters(board)},
-                                     {"myLetters", Payloads::handLetters(tilesOf("CATSOX?"))}});
+                                     {"myLetters", Payloads::handLetters(tilesOf(hand))}});
         say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
         say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
         lay(across(7, 7, "AT"));
@@ -291,6 +291,56 @@ TEST_F(OnlineTable, AJokerReplacementAcrossAHeldUpWordLeavesTheRackAsTheServerHa
     say("replace_joker_response", "{'errorCode':26}");
     EXPECT_EQ(sortedRack(), "?CENOSX");
     EXPECT_TRUE(board().contains("a@2,2")) << board().toStdString();
+}
+
+TEST_F(OnlineTable, TwoRequestsForAHeldUpWordsLetterLeaveTheRackAsTheServerHasIt)
+{
+    // Ann holds two A's and the held word takes one. In her next turn she offers both, to the bag
+    // or to the board's joker. The host refuses the one that finds no A left in her hand, or
+    // that comes before her turn opens there, and grants the other.
+    const auto swapped = [](const char* tile, int code) {
+        return QJsonObject{{"errorCode", code},
+                           {"letterChar", tile},
+                           {"letterPoints", tilesOf(tile).first().points},
+                           {"letterIsVowel", tilesOf(tile).first().isVowel}};
+    };
+    const std::pair<const char*, QJsonObject> swapGranted{"swap_response", swapped("Q", 0)},
+        swapRefused{"swap_response", swapped("A", 25)},
+        replacementGranted{"replace_joker_response", {{"errorCode", 0}}},
+        replacementRefused{"replace_joker_response", {{"errorCode", 26}}};
+    const struct {
+        const char *first, *second;
+        std::pair<const char*, QJsonObject> firstAnswer, secondAnswer;
+        QString hand;
+        const char* joker;
+    } cases[] = {
+        {"bag", "bag", swapGranted, swapRefused, "?ENOQSX", "a@2,2"},
+        {"bag", "joker", swapGranted, replacementRefused, "?ENOQSX", "a@2,2"},
+        {"joker", "bag", replacementGranted, swapRefused, "??ENOSX", "A@2,2"},
+        {"bag", "bag", swapRefused, swapGranted, "?ENOQSX", "a@2,2"},
+        {"joker", "bag", replacementRefused, swapGranted, "?ENOQSX", "a@2,2"},
+    };
+    for (const auto& [first, second, firstAnswer, secondAnswer, hand, joker] : cases) {
+        const bool isFirstGranted = firstAnswer.second["errorCode"] == 0;
+        SCOPED_TRACE(std::string(first) + " then " + second
+                     + ", granted first: " + (isFirstGranted ? "yes" : "no"));
+        holdUpAWord(across(6, 7, "C") + across(2, 2, "a"), "AATSOX?");
+        say("new_word", {{"playerID", 12}, {"word", Payloads::boardLetters(down(6, 8, "ON"))}});
+        advance(2100ms);
+        say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
+        for (const QString target : {first, second})
+            drag(rackPoint("A"),
+                 target == "bag" ? pointOf(item("repoButton")) : squarePoint({2, 2}));
+
+        say("submit_word_response",
+            {{"successWords", Payloads::boardLetters(across(6, 7, "CAT"))}});
+        say("letter_response", "{'letterCharacter':'E', 'letterPoints':1}");
+        say("letter_response", "{'letterCharacter':'N', 'letterPoints':1}");
+        say(firstAnswer.first, firstAnswer.second);
+        say(secondAnswer.first, secondAnswer.second);
+        EXPECT_EQ(sortedRack(), hand);
+        EXPECT_TRUE(board().contains(joker)) << board().toStdString();
+    }
 }
 
 TEST_F(OnlineTable, AnotherPlayersReplacementHoldsWhateverItOvertakes)
