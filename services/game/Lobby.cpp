@@ -186,7 +186,7 @@ void Lobby::leaveIf(AccountId player, Stage stage)
 int Lobby::newTableID()
 {
     if (m_nextID == m_reservedEnd) {
-        // Only when the disk has not kept up does a table wait for it.
+        // Only when the disk has not kept up, or failed to keep the block, does a table wait.
         const std::optional<int> taken = m_venue.store.reservedTableIds();
         m_nextID = taken ? *taken : m_venue.store.reserveTableIds(RESERVED_IDS);
         m_reservedEnd = m_nextID + RESERVED_IDS;

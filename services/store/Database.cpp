@@ -20,15 +20,19 @@ Database::~Database()
     close();
 }
 
-void Database::transactLater(std::function<void(Sql&)> work)
+void Database::transactLater(std::function<void(Sql&)> work, std::function<void()> committed)
 {
-    QMetaObject::invokeMethod(&m_inbox, [this, work = std::move(work)] {
-        try {
-            m_sql->transact([&] { work(*m_sql); });
-        } catch (const std::exception& error) {
-            qWarning("The database could not be changed: %s", error.what());
-        }
-    });
+    QMetaObject::invokeMethod(
+        &m_inbox, [this, work = std::move(work), committed = std::move(committed)] {
+            try {
+                m_sql->transact([&] { work(*m_sql); });
+            } catch (const std::exception& error) {
+                qWarning("The database could not be changed: %s", error.what());
+                return;
+            }
+            if (committed)
+                committed();
+        });
 }
 
 void Database::await(const std::function<void()>& work)

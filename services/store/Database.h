@@ -28,8 +28,9 @@ public:
         }
     }
 
-    /// Returns at once. A failure is logged.
-    void transactLater(std::function<void(Sql&)> work);
+    /// Returns at once. Once the work is on the disk, `committed()` follows on the database's
+    /// thread; a failure is logged instead.
+    void transactLater(std::function<void(Sql&)> work, std::function<void()> committed = {});
 
 private:
     void await(const std::function<void()>& work);

@@ -59,11 +59,13 @@ int Store::reserveTableIds(int count)
 
 void Store::reserveTableIdsLater(int count)
 {
-    m_database.transactLater([count, reserved = m_reserved](Sql& sql) {
-        const int first = takeTableIds(sql, count);
-        const std::scoped_lock lock(reserved->mutex);
-        reserved->first = first;
-    });
+    // Handed out only once the disk holds them, or a restart could hand them out again.
+    const auto first = std::make_shared<int>();
+    m_database.transactLater([count, first](Sql& sql) { *first = takeTableIds(sql, count); },
+                             [first, reserved = m_reserved] {
+                                 const std::scoped_lock lock(reserved->mutex);
+                                 reserved->first = *first;
+                             });
 }
 
 std::optional<int> Store::reservedTableIds()

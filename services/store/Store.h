@@ -26,8 +26,8 @@ public:
     int reserveTableIds(int count);
     /// Takes `count` more ids so in the background, and returns at once.
     void reserveTableIdsLater(int count);
-    /// The first of the ids that the last `reserveTableIdsLater` took, once they are taken, and
-    /// only once.
+    /// The first of the ids that the last `reserveTableIdsLater` took, once they are on the disk,
+    /// and only once. Never, if that failed.
     std::optional<int> reservedTableIds();
 
     /// Returns at once; the table is written a moment later, and before the store goes.

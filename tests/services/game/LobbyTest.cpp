@@ -149,6 +149,49 @@ TEST_F(LobbyTest, ARestartGivesNoTableIdOutAgain)
     EXPECT_EQ(join(connect(accounts[1]), before), 11);
 }
 
+TEST_F(LobbyTest, IdsWhoseReservationWasNotKeptAreNeverGivenOut)
+{
+    // From now on every reservation fails at its COMMIT, as on a disk that has filled up.
+    const auto failCommits = [this](bool fail) {
+        store.database().transact([fail](Sql& sql) {
+            if (fail) {
+                sql.change("CREATE TRIGGER doomed AFTER UPDATE ON table_ids "
+                           "BEGIN INSERT INTO orphans VALUES (-1); END");
+            } else {
+                sql.change("DROP TRIGGER doomed");
+            }
+        });
+    };
+    store.database().transact([](Sql& sql) {
+        sql.change("CREATE TABLE orphans "
+                   "(account INTEGER REFERENCES accounts DEFERRABLE INITIALLY DEFERRED)");
+    });
+    failCommits(true);
+
+    QSet<int> given;
+    const auto createTable = [&] {
+        const int answer = create(anna());
+        if (answer == 0)
+            given.insert(anna().roomID);
+        return answer;
+    };
+    for (int table = 0; table < Lobby::RESERVED_IDS; ++table) {
+        if (table % 9 == 8)
+            pass(1s);
+        ASSERT_EQ(createTable(), 0);
+    }
+    store.database().transact([](Sql&) {}); // The reservation in the background has failed.
+    pass(1s);
+    EXPECT_EQ(createTable(), 21) << "ids that the disk does not hold";
+
+    failCommits(false);
+    ASSERT_EQ(createTable(), 0);
+    clients.clear();
+    server.emplace(store, Venue::Describer(), QHostAddress::LocalHost, 0);
+    create(connect(accounts[0]));
+    EXPECT_FALSE(given.contains(anna().roomID)) << anna().roomID;
+}
+
 TEST_F(LobbyTest, APlayerHasOneSeat)
 {
     create(anna());
