@@ -23,9 +23,10 @@ working unless the new one is used.
 
 } // namespace
 
-RecoveryCall::RecoveryCall(Database& database, QString sendmail)
+RecoveryCall::RecoveryCall(Database& database, QString sendmail, QThreadPool& workers)
     : m_database(database)
     , m_sendmail(std::move(sendmail))
+    , m_mailing(workers)
 {
 }
 
@@ -43,7 +44,10 @@ HttpResponse RecoveryCall::recover(const HttpRequest& request)
     const QString password = Secrets::newPassword();
     const StoredPassword stored{account->id, StoredPassword::Kind::Recovery,
                                 Secrets::hashOfPassword(password)};
-    // Mailed first, so that a failure leaves the password of an earlier mail valid.
+    // One mail of the account at a time, each password stored before the next mail goes: the
+    // password that works is that of the newest mail. Mailed first, so that a failure leaves the
+    // password of an earlier mail valid.
+    const auto mailing = m_mailing.take(account->id);
     sendMail(m_sendmail, account->email, "Your new Quillory password",
              QString(LETTER).arg(account->nickname, password));
     turn.keep();

@@ -16,7 +16,7 @@ WebApi::WebApi(Store& store, const WebOptions& options)
     : m_wordNet(WORDNET_FOLDER)
     , m_gatekeeper(store.database())
     , m_accounts(store.database(), m_gatekeeper, options)
-    , m_recovery(store.database(), options.sendmail)
+    , m_recovery(store.database(), options.sendmail, m_mailing)
     , m_players(store, m_gatekeeper)
     , m_server(options, routes())
 {

@@ -27,17 +27,17 @@ private:
     QList<Route> routes();
     HttpResponse describeWord(const HttpRequest& request) const;
 
-    const WordNet m_wordNet;
-    Gatekeeper m_gatekeeper;
-    AccountCalls m_accounts;
-    RecoveryCall m_recovery;
-    PlayerCalls m_players;
-
     // Each slow kind of work queues on its own, which also bounds the memory that it takes.
     Workers m_quick{4};
     Workers m_hashing{2};
     Workers m_decoding{1};
     Workers m_mailing{2};
+
+    const WordNet m_wordNet;
+    Gatekeeper m_gatekeeper;
+    AccountCalls m_accounts;
+    RecoveryCall m_recovery;
+    PlayerCalls m_players;
 
     /// Last, so that it stops first.
     HttpsServer m_server;

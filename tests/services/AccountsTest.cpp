@@ -288,6 +288,32 @@ TEST_F(RecoveryTest, MailsAreLimitedAndLapseAfterAnHour)
     EXPECT_TRUE(opens("anna", "secret"));
 }
 
+TEST_F(RecoveryTest, OtherAccountsAreMailedWhileOneAccountsMailsWait)
+{
+    // Anna's mails wait, for ten seconds at most, until the test lets them go.
+    useSendmail(R"(case "$3" in anna@*)
+        touch "$0.held"
+        for i in $(seq 1000); do [ -e "$0.go" ] && break; sleep 0.01; done
+        [ -e "$0.go" ] || exit 75
+    esac
+    cat > /dev/null)");
+    client->enter("bert");
+    client->enter("cleo");
+    QObject owner;
+    QStringList annasAnswers;
+    for (int mail = 0; mail < 2; ++mail)
+        client->sendLater({.url = FORGOT_URL.path, .fields = {{"email", "anna@example.org"}}},
+                          &owner, [&](auto answer) { annasAnswers.append(answer.text()); });
+    ASSERT_TRUE(eventually([&] { return QFile::exists(folder.filePath("send mail.held")); }));
+
+    EXPECT_EQ(recover("bert@example.org"), "9");
+    EXPECT_EQ(recover("cleo@example.org"), "9");
+    EXPECT_TRUE(annasAnswers.isEmpty()) << qPrintable(annasAnswers.join(' '));
+    QFile(folder.filePath("send mail.go")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(eventually([&] { return annasAnswers.size() == 2; }));
+    EXPECT_EQ(annasAnswers, QStringList({"9", "9"}));
+}
+
 TEST_F(RecoveryTest, AMailThatWasNotSentIsAnError)
 {
     useSendmail("exit 75");

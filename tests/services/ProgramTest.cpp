@@ -31,16 +31,51 @@ bool isPrivate(const QString& path)
     return QFile::exists(path) && !(QFile::permissions(path) & others);
 }
 
-/// The password of the newest mail in a mailbox file.
-QString newestPassword(const QString& mailbox)
+/// The passwords of the mails in a mailbox file, the newest last.
+QStringList mailedPasswords(const QString& mailbox)
 {
     QFile file(mailbox);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(mailbox);
-    QString newest;
+    QStringList passwords;
     for (const auto& found : QRegularExpression(R"(\n {4}(\w+)\n)").globalMatch(file.readAll()))
-        newest = found.captured(1);
-    return newest;
+        passwords.append(found.captured(1));
+    return passwords;
 }
+
+QString newestPassword(const QString& mailbox)
+{
+    return mailedPasswords(mailbox).value(mailedPasswords(mailbox).size() - 1);
+}
+
+/// A copy of this machine's mailer in a project of its own, since it delivers into the project
+/// that it is part of. The mails land in `mailFolder()`.
+class MailerCopy {
+public:
+    MailerCopy()
+    {
+        EXPECT_TRUE(QDir(m_project.path()).mkdir("tools") && QFile::copy(MAILER, program()));
+    }
+
+    QString program() const { return m_project.filePath("tools/mailbox.py"); }
+    QString mailFolder() const { return m_project.filePath(".services/mail"); }
+    QString project() const { return m_project.path(); }
+
+    /// One that, as a real mail system, takes a varying while to return once it has stored a mail.
+    QString lateProgram() const
+    {
+        const QString path = m_project.filePath("tools/late-mailer");
+        QFile script(path);
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n"
+                     "\"$(dirname \"$0\")/mailbox.py\" \"$@\" || exit\n"
+                     "sleep \"$(shuf -i 0-300 -n 1)e-3\"\n");
+        script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        return path;
+    }
+
+private:
+    QTemporaryDir m_project;
+};
 
 } // namespace
 
@@ -115,12 +150,9 @@ TEST_F(ProgramTest, ExplainsWhyItCannotStart)
 
 TEST_F(ProgramTest, TheMailerOfThisMachineKeepsEachPlayersMailInAFileOfTheirOwn)
 {
-    // The mailer delivers into the project that it is part of, so a copy has a project of its own.
-    const QTemporaryDir project;
-    const QString mailer = project.filePath("tools/mailbox.py");
-    ASSERT_TRUE(QDir(project.path()).mkdir("tools") && QFile::copy(MAILER, mailer));
-    const QString mail = project.filePath(".services/mail");
-    ServicesProcess services({"--sendmail", mailer});
+    const MailerCopy mailer;
+    const QString mail = mailer.mailFolder();
+    ServicesProcess services({"--sendmail", mailer.program()});
     ASSERT_TRUE(services.start()) << qPrintable(services.log());
 
     WebClient client(services.webRoot(), services.certificate());
@@ -137,7 +169,7 @@ TEST_F(ProgramTest, TheMailerOfThisMachineKeepsEachPlayersMailInAFileOfTheirOwn)
     ASSERT_EQ(recover("anna@example.org"), "9");
     ASSERT_EQ(recover("../../bert/x@example.org"), "9");
 
-    EXPECT_EQ(filesBelow(project.path()),
+    EXPECT_EQ(filesBelow(mailer.project()),
               QStringList({".services/mail/%2E.%2F..%2Fbert%2Fx@example.org",
                            ".services/mail/anna@example.org", "tools/mailbox.py"}));
     EXPECT_TRUE(isPrivate(mail));
@@ -157,4 +189,45 @@ TEST_F(ProgramTest, TheMailerOfThisMachineKeepsEachPlayersMailInAFileOfTheirOwn)
     ASSERT_TRUE(QDir(mail).removeRecursively() && QFile(mail).open(QIODevice::WriteOnly));
     EXPECT_EQ(recover("../../bert/x@example.org"), "HTTP 500");
     EXPECT_TRUE(opens("bert", bertsPassword));
+}
+
+TEST_F(ProgramTest, ThePasswordThatWorksIsThatOfTheNewestMailHoweverRecoveriesMeet)
+{
+    const MailerCopy mailer;
+    ServicesProcess services({"--sendmail", mailer.lateProgram()});
+    ASSERT_TRUE(services.start()) << qPrintable(services.log());
+    WebClient client(services.webRoot(), services.certificate());
+    const QStringList players{"anna", "bert", "cleo", "dora", "emil"};
+    for (const QString& name : players)
+        ASSERT_EQ(client.enrol(name), "9");
+
+    // Every player asks twice at once, as a double tap on Send does, and all players together.
+    // That is as often as one origin may ask within an hour, which a restart forgets.
+    constexpr int ROUNDS = 6;
+    QStringList failures;
+    for (int round = 0; round < ROUNDS; ++round) {
+        if (round > 0) {
+            ASSERT_TRUE(services.stop() && services.start()) << qPrintable(services.log());
+        }
+        QList<WebRequest> recoveries;
+        for (const QString& name : players) {
+            const WebRequest recovery{.url = Config::FORGOT_URL.path,
+                                      .fields = {{"email", name + "@example.org"}}};
+            recoveries += {recovery, recovery};
+        }
+        for (const WebClient::Answer& answer : client.sendTogether(recoveries))
+            ASSERT_EQ(answer.text(), "9");
+
+        for (const QString& name : players) {
+            const QStringList mailed =
+                mailedPasswords(mailer.mailFolder() + '/' + name + "@example.org");
+            ASSERT_EQ(mailed.size(), 2 * (round + 1)) << qPrintable(name);
+            if (client.signIn(name, mailed.last()).json().contains("id"))
+                EXPECT_FALSE(client.signIn(name, mailed[mailed.size() - 2]).json().contains("id"));
+            else
+                failures.append(QString("%1 in round %2").arg(name).arg(round));
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << ROUNDS * players.size()
+                                    << " pairs: " << qPrintable(failures.join(", "));
 }

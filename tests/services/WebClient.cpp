@@ -43,18 +43,22 @@ QList<WebClient::Answer> WebClient::sendTogether(QList<WebRequest> requests)
 {
     QObject owner;
     QList<Answer> answers;
-    for (WebRequest& request : requests) {
-        request.url.prepend(m_root);
-        m_web.send(
-            request, &owner,
-            [&](const WebReply& reply) {
-                answers.append(Answer{200, reply.body});
-            },
-            [&](const WebFailure& failure) { answers.append(Answer{failure.status}); });
-    }
+    for (WebRequest& request : requests)
+        sendLater(std::move(request), &owner, [&](Answer answer) { answers.append(answer); });
     EXPECT_TRUE(eventually([&] { return answers.size() == requests.size(); }, 120s));
     answers.resize(requests.size());
     return answers;
+}
+
+void WebClient::sendLater(WebRequest request, QObject* owner, std::function<void(Answer)> answered)
+{
+    request.url.prepend(m_root);
+    m_web.send(
+        request, owner,
+        [answered](const WebReply& reply) {
+            answered({200, reply.body});
+        },
+        [answered](const WebFailure& failure) { answered({failure.status}); });
 }
 
 QString WebClient::enrol(const QString& name, const QString& password, const QString& email)

@@ -24,6 +24,8 @@ public:
     Answer upload(int account, const QByteArray& file);
     /// Sends them all at once.
     QList<Answer> sendTogether(QList<WebRequest> requests);
+    /// Returns at once. `answered` has the answer when it comes, unless `owner` has gone by then.
+    void sendLater(WebRequest request, QObject* owner, std::function<void(Answer)> answered);
 
     /// The address is the name + "@example.org" unless one is given.
     QString enrol(const QString& name, const QString& password = "secret",
