@@ -88,7 +88,7 @@ bool Tiles::endSwap(bool granted)
         return true;
     const LetterVO offered = m_offers.front();
     m_offers.pop_front();
-    return !isTakenOnRefusal(offered, granted);
+    return !settleAnswer(offered, granted);
 }
 
 void Tiles::replaceJoker(Letter& letter, QPoint square)
@@ -116,7 +116,7 @@ void Tiles::endJokerReplacement(bool accepted)
         return;
     const Replacement asked = m_replacements.front();
     m_replacements.pop_front();
-    const bool isTaken = isTakenOnRefusal(asked.tile, accepted);
+    const bool isTaken = settleAnswer(asked.tile, accepted);
     if (!accepted) {
         board.putCommitted(asked.joker);
         if (!isTaken)
@@ -153,18 +153,34 @@ void Tiles::commit(const Letters& words)
 void Tiles::takeFromRack(const LetterVO& letter)
 {
     const QString kind = kindOf(letter);
-    for (RepoLetter* held : rack.getRepository()) {
-        if (kindOf(held->toLetterVO()) == kind)
-            return rack.remove(held);
-    }
+    if (takeOneOf(kind))
+        return;
     // Offered for a swap, or laid on a joker, while the word was on its way. Answers come in
-    // order, so every request still pending reached the host after the word, when the hand held
-    // one such tile fewer than they offer. The host grants a request only in the player's turn
-    // and while the hand still holds the tile, so it refuses at least one of them, older or newer
-    // as each came before or after the next turn opened. The tiles are alike: the first refusal
-    // keeps its tile away, and the rack ends as the hand.
+    // order, so every request still pending reached the host after the word, which left the hand
+    // one such tile short of what they offer: one tile of the kind is gone. The host refuses a
+    // request that comes before the player's next turn opens there, or that finds no such tile
+    // left, and the first refusal keeps its tile away. A refill or a draw may bring the hand
+    // another such tile first, and the host grant every request: then the last grant takes a
+    // tile of the kind out of the rack.
     if (pendingOf(kind) > m_taken.value(kind))
         ++m_taken[kind];
+}
+
+bool Tiles::takeOneOf(const QString& kind)
+{
+    for (RepoLetter* held : rack.getRepository()) {
+        if (kindOf(held->toLetterVO()) == kind) {
+            rack.remove(held);
+            return true;
+        }
+    }
+    for (Letter* placed : board.getPlacedLetters()) {
+        if (kindOf(placed->toLetterVO()) == kind) {
+            board.remove(placed);
+            return true;
+        }
+    }
+    return false;
 }
 
 qsizetype Tiles::pendingOf(const QString& kind) const
@@ -174,16 +190,20 @@ qsizetype Tiles::pendingOf(const QString& kind) const
            + std::ranges::count_if(m_replacements, isOf, &Replacement::tile);
 }
 
-bool Tiles::isTakenOnRefusal(const LetterVO& tile, bool granted)
+bool Tiles::settleAnswer(const LetterVO& tile, bool granted)
 {
     const QString kind = kindOf(tile);
     const auto taken = m_taken.find(kind);
     if (taken == m_taken.end())
         return false;
-    const bool isTaken = !granted;
-    // Never more than the requests that are still to be answered can settle.
-    *taken = std::min(*taken - isTaken, pendingOf(kind));
+    if (!granted) {
+        --*taken;
+    } else if (*taken > pendingOf(kind)) {
+        // Too few requests are left to be refused: the host gave up a tile that came meanwhile.
+        takeOneOf(kind);
+        --*taken;
+    }
     if (*taken == 0)
         m_taken.erase(taken);
-    return isTaken;
+    return !granted;
 }

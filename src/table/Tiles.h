@@ -36,12 +36,13 @@ public:
     void swap(RepoLetter& letter);
     /// The answer to the oldest swap. Tells whether the tile that it brings belongs in the rack:
     /// a refused offer's tile does not come back when an accepted word has taken it meanwhile.
+    /// Then again, a grant takes a tile out when the host had another such tile by then.
     bool endSwap(bool granted);
 
     /// Lays a tile of the rack or of the move on the joker at `square`, ahead of the answer.
     void replaceJoker(Letter& letter, QPoint square);
     /// The answer to the oldest such request. A refusal puts the joker back, and the tile too
-    /// unless an accepted word has taken it meanwhile.
+    /// unless an accepted word has taken it meanwhile. A grant may take a tile out, as a swap's.
     void endJokerReplacement(bool accepted);
 
     /// Sends the placed tiles as a word; none are a pass.
@@ -64,11 +65,14 @@ private:
     };
 
     void takeFromRack(const LetterVO& letter);
+    /// From the rack, or else from the tiles placed on the board.
+    bool takeOneOf(const QString& kind);
     /// How many tiles of the kind pending requests offer.
     qsizetype pendingOf(const QString& kind) const;
-    /// Takes the answer to a request for the tile into account. Tells whether the tile, refused,
-    /// stays out of the rack, since an accepted word has taken it.
-    bool isTakenOnRefusal(const LetterVO& tile, bool granted);
+    /// Takes the answer to a request for the tile into account, once the request is no longer
+    /// pending. Tells whether the tile, refused, stays out of the rack, since an accepted word has
+    /// taken it. A grant may take a tile of its kind out of the rack instead.
+    bool settleAnswer(const LetterVO& tile, bool granted);
 
     TableOwner& m_owner;
     Letters m_expected;

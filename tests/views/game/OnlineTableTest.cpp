@@ -293,53 +293,79 @@ TEST_F(OnlineTable, AJokerReplacementAcrossAHeldUpWordLeavesTheRackAsTheServerHa
     EXPECT_TRUE(board().contains("a@2,2")) << board().toStdString();
 }
 
-TEST_F(OnlineTable, TwoRequestsForAHeldUpWordsLetterLeaveTheRackAsTheServerHasIt)
+TEST_F(OnlineTable, RequestsForAHeldUpWordsLetterLeaveTheRackAsTheServerHasIt)
 {
-    // Ann holds two A's and the held word takes one. In her next turn she offers both, to the bag
-    // or to the board's joker. The host refuses the one that finds no A left in her hand, or
-    // that comes before her turn opens there, and grants the other.
+    // The held word takes an A, and in her next turn Ann offers her A's, to the bag or to the
+    // board's joker. The host refills her hand at once, and then answers each request in order: it
+    // refuses one that comes before her turn opens there, or that finds no A left in her hand.
     const auto swapped = [](const char* tile, int code) {
-        return QJsonObject{{"errorCode", code},
-                           {"letterChar", tile},
-                           {"letterPoints", tilesOf(tile).first().points},
-                           {"letterIsVowel", tilesOf(tile).first().isVowel}};
+        return std::pair<const char*, QJsonObject>{
+            "swap_response",
+            {{"errorCode", code},
+             {"letterChar", tile},
+             {"letterPoints", tilesOf(tile).first().points},
+             {"letterIsVowel", tilesOf(tile).first().isVowel}}};
     };
-    const std::pair<const char*, QJsonObject> swapGranted{"swap_response", swapped("Q", 0)},
-        swapRefused{"swap_response", swapped("A", 25)},
-        replacementGranted{"replace_joker_response", {{"errorCode", 0}}},
-        replacementRefused{"replace_joker_response", {{"errorCode", 26}}};
+    const auto replaced = [](int code) {
+        return std::pair<const char*, QJsonObject>{"replace_joker_response", {{"errorCode", code}}};
+    };
+    const auto refused = swapped("A", 25);
+    const auto granted = [&](const char* drawn) { return swapped(drawn, 0); };
     const struct {
-        const char *first, *second;
-        std::pair<const char*, QJsonObject> firstAnswer, secondAnswer;
+        const char* what;
+        const char* dealt;
+        QStringList targets;
+        const char* refill;
+        bool laysTheRefillsA = false;
+        std::vector<std::pair<const char*, QJsonObject>> answers;
         QString hand;
         const char* joker;
     } cases[] = {
-        {"bag", "bag", swapGranted, swapRefused, "?ENOQSX", "a@2,2"},
-        {"bag", "joker", swapGranted, replacementRefused, "?ENOQSX", "a@2,2"},
-        {"joker", "bag", replacementGranted, swapRefused, "??ENOSX", "A@2,2"},
-        {"bag", "bag", swapRefused, swapGranted, "?ENOQSX", "a@2,2"},
-        {"joker", "bag", replacementRefused, swapGranted, "?ENOQSX", "a@2,2"},
+        // clang-format off
+        {"the newer finds none left", "AATSOX?", {"bag", "bag"}, "EN", false,
+            {granted("Q"), refused}, "?ENOQSX", "a@2,2"},
+        {"the newer, for the joker, finds none left", "AATSOX?", {"bag", "joker"}, "EN", false,
+            {granted("Q"), replaced(35)}, "?ENOQSX", "a@2,2"},
+        {"the newer, after the joker, finds none left", "AATSOX?", {"joker", "bag"}, "EN", false,
+            {replaced(0), refused}, "??ENOSX", "A@2,2"},
+        {"the older comes too soon", "AATSOX?", {"bag", "bag"}, "EN", false,
+            {refused, granted("Q")}, "?ENOQSX", "a@2,2"},
+        {"the older, for the joker, comes too soon", "AATSOX?", {"joker", "bag"}, "EN", false,
+            {replaced(26), granted("Q")}, "?ENOQSX", "a@2,2"},
+        {"both come too soon", "AATSOX?", {"bag", "bag"}, "EN", false,
+            {refused, refused}, "?AENOSX", "a@2,2"},
+        {"the refill brings an A for both", "AATSOX?", {"bag", "bag"}, "AN", false,
+            {granted("Q"), granted("Z")}, "?NOQSXZ", "a@2,2"},
+        {"the refill brings an A for the only one", "CATSOX?", {"bag"}, "AN", false,
+            {granted("Q")}, "?CNOQSX", "a@2,2"},
+        {"the refill's A is on the board by then", "CATSOX?", {"bag"}, "AN", true,
+            {granted("Q")}, "?CNOQSX", "a@2,2"},
+        // clang-format on
     };
-    for (const auto& [first, second, firstAnswer, secondAnswer, hand, joker] : cases) {
-        const bool isFirstGranted = firstAnswer.second["errorCode"] == 0;
-        SCOPED_TRACE(std::string(first) + " then " + second
-                     + ", granted first: " + (isFirstGranted ? "yes" : "no"));
-        holdUpAWord(across(6, 7, "C") + across(2, 2, "a"), "AATSOX?");
+    for (const auto& [what, dealt, targets, refill, laysTheRefillsA, answers, hand, joker] :
+         cases) {
+        SCOPED_TRACE(what);
+        holdUpAWord(across(6, 7, "C") + across(2, 2, "a"), dealt);
         say("new_word", {{"playerID", 12}, {"word", Payloads::boardLetters(down(6, 8, "ON"))}});
         advance(2100ms);
         say("current_player_turn", "{'playerID':7, 'timeSecs':60}");
-        for (const QString target : {first, second})
+        for (const QString& target : targets)
             drag(rackPoint("A"),
                  target == "bag" ? pointOf(item("repoButton")) : squarePoint({2, 2}));
 
         say("submit_word_response",
             {{"successWords", Payloads::boardLetters(across(6, 7, "CAT"))}});
-        say("letter_response", "{'letterCharacter':'E', 'letterPoints':1}");
-        say("letter_response", "{'letterCharacter':'N', 'letterPoints':1}");
-        say(firstAnswer.first, firstAnswer.second);
-        say(secondAnswer.first, secondAnswer.second);
+        for (const QChar tile : QString(refill)) {
+            say("letter_response", {{"letterCharacter", QString(tile)},
+                                    {"letterPoints", tilesOf(tile).first().points}});
+        }
+        if (laysTheRefillsA)
+            lay(across(10, 10, "A"));
+        for (const auto& [name, answer] : answers)
+            say(name, answer);
         EXPECT_EQ(sortedRack(), hand);
         EXPECT_TRUE(board().contains(joker)) << board().toStdString();
+        EXPECT_FALSE(board().contains('*')) << "placed: " << board().toStdString();
     }
 }
 
