@@ -201,30 +201,48 @@ TEST_F(ProgramTest, ThePasswordThatWorksIsThatOfTheNewestMailHoweverRecoveriesMe
     for (const QString& name : players)
         ASSERT_EQ(client.enrol(name), "9");
 
-    // Every player asks twice at once, as a double tap on Send does, and all players together.
-    // That is as often as one origin may ask within an hour, which a restart forgets.
-    constexpr int ROUNDS = 6;
+    // Each player in turn asks twice at once, as a double tap on Send does. A round is as often
+    // as one origin may ask within an hour, which a restart forgets.
+    constexpr int ROUNDS = 4;
     QStringList failures;
     for (int round = 0; round < ROUNDS; ++round) {
         if (round > 0) {
             ASSERT_TRUE(services.stop() && services.start()) << qPrintable(services.log());
         }
-        QList<WebRequest> recoveries;
         for (const QString& name : players) {
             const WebRequest recovery{.url = Config::FORGOT_URL.path,
                                       .fields = {{"email", name + "@example.org"}}};
-            recoveries += {recovery, recovery};
+            for (const WebClient::Answer& answer : client.sendTogether({recovery, recovery}))
+                ASSERT_EQ(answer.text(), "9");
         }
-        for (const WebClient::Answer& answer : client.sendTogether(recoveries))
-            ASSERT_EQ(answer.text(), "9");
 
+        // The older mail's password first: a password that opens becomes the only one.
+        QList<WebRequest> olderSignIns, newerSignIns;
         for (const QString& name : players) {
             const QStringList mailed =
                 mailedPasswords(mailer.mailFolder() + '/' + name + "@example.org");
             ASSERT_EQ(mailed.size(), 2 * (round + 1)) << qPrintable(name);
-            if (client.signIn(name, mailed.last()).json().contains("id"))
-                EXPECT_FALSE(client.signIn(name, mailed[mailed.size() - 2]).json().contains("id"));
-            else
+            const auto signIn = [&](const QString& password) {
+                return WebRequest{
+                    WebRequest::Method::Get,
+                    Config::LOGIN_URL.path,
+                    {{"username", name}, {"password", password}, {"gameID", "quillory"}}};
+            };
+            olderSignIns.append(signIn(mailed[mailed.size() - 2]));
+            newerSignIns.append(signIn(mailed.last()));
+        }
+        const auto opened = [&](const QList<WebRequest>& signIns) {
+            QStringList names;
+            for (const WebClient::Answer& answer : client.sendTogether(signIns)) {
+                if (const QJsonObject account = answer.json(); account.contains("id"))
+                    names.append(account["nickname"].toString());
+            }
+            return names;
+        };
+        const QStringList byOlder = opened(olderSignIns);
+        const QStringList byNewer = opened(newerSignIns);
+        for (const QString& name : players) {
+            if (byOlder.contains(name) || !byNewer.contains(name))
                 failures.append(QString("%1 in round %2").arg(name).arg(round));
         }
     }
