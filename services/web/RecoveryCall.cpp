@@ -44,9 +44,9 @@ HttpResponse RecoveryCall::recover(const HttpRequest& request)
     const QString password = Secrets::newPassword();
     const StoredPassword stored{account->id, StoredPassword::Kind::Recovery,
                                 Secrets::hashOfPassword(password)};
-    // One mail of the account at a time, each password stored before the next mail goes: the
-    // password that works is that of the newest mail. Mailed first, so that a failure leaves the
-    // password of an earlier mail valid.
+    // One mail of the account at a time, each password stored before the next mail goes, so
+    // that of the mails answered with 9 the newest holds the password that works. Mailed first,
+    // so that a failure leaves the password of an earlier mail valid.
     const auto mailing = m_mailing.take(account->id);
     sendMail(m_sendmail, account->email, "Your new Quillory password",
              QString(LETTER).arg(account->nickname, password));

@@ -27,7 +27,9 @@ private:
     QList<Route> routes();
     HttpResponse describeWord(const HttpRequest& request) const;
 
-    // Each slow kind of work queues on its own, which also bounds the memory that it takes.
+    // Each slow kind of work queues on its own, which also bounds the memory that it takes. A
+    // recovery that waits for its account's earlier mail lets the pool start another thread
+    // meanwhile; those are few, since an account is mailed three times an hour at most.
     Workers m_quick{4};
     Workers m_hashing{2};
     Workers m_decoding{1};
