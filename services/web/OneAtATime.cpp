@@ -5,10 +5,10 @@
 OneAtATime::Turn::~Turn()
 {
     {
-        const std::scoped_lock lock(m_queue.m_mutex);
-        m_queue.m_taken.remove(m_account);
+        const std::scoped_lock lock(m_owner.m_mutex);
+        m_owner.m_taken.remove(m_account);
     }
-    m_queue.m_released.notify_all();
+    m_owner.m_released.notify_all();
 }
 
 OneAtATime::Turn OneAtATime::take(AccountId account)

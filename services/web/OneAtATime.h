@@ -19,14 +19,14 @@ public:
 
     private:
         friend class OneAtATime;
-        Turn(OneAtATime& queue, AccountId account)
-            : m_queue(queue)
+        Turn(OneAtATime& owner, AccountId account)
+            : m_owner(owner)
             , m_account(account)
         {
         }
         Q_DISABLE_COPY_MOVE(Turn)
 
-        OneAtATime& m_queue;
+        OneAtATime& m_owner;
         AccountId m_account;
     };
 
